@@ -1,0 +1,107 @@
+#pragma once
+
+#include "common/timer.h"
+#include "common/vb_bool.h"
+#include "engine/job_settings.h"
+#include "engine/platform/file_descriptor.h"
+#include "engine/platform/process.h"
+
+#include <filesystem>
+#include <string>
+#include <sys/types.h>
+#include <vector>
+
+namespace engine {
+
+// What the owner of an AVC hears. Raised synchronously on the caller's thread.
+class AVCEvents {
+public:
+    virtual void Converting() = 0;
+    virtual void Complete() = 0;
+    virtual void ErrorEvent(std::string& ErrorMessage) = 0;
+
+protected:
+    ~AVCEvents() = default;
+};
+
+// How the last finished run ended. None until a run has ended (and while one runs).
+enum class RunOutcome { None, Succeeded, Failed, Stopped };
+
+// The conversion engine: one job's settings, the tool's start, the output pump and cancel.
+// All calls and events happen on the owner's (user-interface) thread.
+class AVC : private common::TimerListener {
+public:
+    // Binds tmrAVC; the tool brevox.dll is looked for in programFolder.
+    AVC(AVCEvents& owner, common::Timer& tmrAVC, std::filesystem::path programFolder);
+    // Releases the timer. A running tool is not stopped.
+    ~AVC();
+    AVC(const AVC&) = delete;
+    AVC& operator=(const AVC&) = delete;
+
+    void RateControlBuffer(std::string StrValue);
+    void VideoBitrateTolerance(std::string StrValue);
+    void TargetFormat(std::string StrValue);
+    void GroupOfPictureSize(std::string StrValue);
+    void VideoQuantiserScale(std::string StrValue);
+    void MaxVideoBitrate(std::string StrValue);
+    void SourceFile(std::string StrValue);
+    void DestFile(std::string StrValue);
+    void DeInterlace(common::VbBool StrValue);
+    void SameQuality(common::VbBool StrValue);
+    void VideoSize(std::string StrValue);
+    void VideoBitrate(std::string StrValue);
+    void VideoFrameRate(std::string StrValue);
+    void VideoCodec(std::string StrValue);
+    void VideoFourCCTag(std::string StrValue);
+    void VideoAspectRatio(std::string StrValue);
+    void ForceFormat(std::string StrValue);
+    void AudioBitrate(std::string StrValue);
+    void AudioCodec(std::string StrValue);
+    void AudioFourCCTag(std::string StrValue);
+    void AudioSamples(std::string StrValue);
+    void AudioChannels(std::string StrValue);
+
+    void ConvertMedia(common::VbBool OverWrite);
+    void CancelConvert();
+
+    // True from a successful start until the tick that raises Complete.
+    bool running() const { return m_running; }
+    // Outcome of the last finished run; valid inside the Complete handler and after it.
+    RunOutcome outcome() const { return m_outcome; }
+    // For a failed run: the last non-empty line the tool printed (empty when it printed none).
+    const std::string& failureReason() const { return m_failureReason; }
+    // The command line of the last start attempt, as text (empty before the first).
+    const std::string& commandLine() const { return m_commandLine; }
+
+private:
+    void KillProcess(const std::string& name);
+    std::string GetShortPath(const std::string& path);
+    void StartProcess(const std::vector<std::string>& arguments);
+    void tmrAVC_Timer();
+
+    void timerTick() override { tmrAVC_Timer(); }
+    void raiseError(std::string message);
+    bool drainOutput();
+    void keepLastLine(const char* bytes, std::size_t count);
+    bool finishRun();
+    void reapAbandoned();
+
+    AVCEvents& m_owner;
+    common::Timer& m_tmrAVC;
+    std::filesystem::path m_programFolder;
+    JobSettings m_settings;
+
+    bool m_running = false;
+    platform::FileDescriptor m_readPipe;
+    pid_t m_process = 0;
+    std::vector<pid_t> m_abandoned;
+    std::string m_destination;
+    std::string m_currentLine;
+    std::string m_lastLine;
+
+    RunOutcome m_outcome = RunOutcome::None;
+    std::string m_failureReason;
+    std::string m_commandLine;
+};
+
+} // namespace engine
