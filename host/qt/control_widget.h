@@ -1,0 +1,135 @@
+#pragma once
+
+#include "graphics/surface.h"
+#include "graphics/system_palette.h"
+#include "host/control_host.h"
+#include "host/property_bag.h"
+#include "host/user_control.h"
+
+#include <QWidget>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace host_qt {
+
+// A Qt widget that hosts one user control: it shows the control's surface and image layers,
+// applies the window region and the transparency mask as the widget's mask, and forwards mouse,
+// keyboard, focus, resize, show and paint to the control. The pointer leaving the control is
+// always delivered as a mouse move outside it, captured or not.
+class ControlWidget : public QWidget, public host::ControlHost {
+public:
+    // `palette` must outlive the widget (the program passes the desktop's palette).
+    explicit ControlWidget(QWidget* parent = nullptr, const graphics::SystemPalette& palette =
+                                                          graphics::SystemPalette::classic());
+    ~ControlWidget() override;
+
+    // The control that receives notifications (not owned; must outlive the widget or be
+    // detached with attach(nullptr)).
+    void attach(host::UserControl* control);
+    // The control's place in its parent, in twips.
+    void setGeometryTwips(double left, double top, double width, double height);
+    void setDisplayName(std::u16string name) { m_displayName = std::move(name); }
+    void setAmbientFont(const graphics::Font& font) { m_ambientFont = font; }
+    void setUserMode(bool userMode) { m_userMode = userMode; }
+
+    // Lifecycle as the container drives it.
+    void initialise();
+    void restore(const host::PropertyBag& bag);
+    host::PropertyBag save();
+
+    // The mask last applied (empty optional: no mask).
+    std::optional<graphics::Region> appliedMask() const { return m_appliedMask; }
+
+    // --- host::ControlHost ---
+    double width() const override;
+    double height() const override;
+    void setWidth(double twips) override;
+    void setHeight(double twips) override;
+    graphics::ScaleUnit scaleMode() const override { return m_scaleMode; }
+    void setScaleMode(graphics::ScaleUnit unit) override { m_scaleMode = unit; }
+    double scaleWidth() const override;
+    double scaleHeight() const override;
+    bool enabled() const override { return isEnabled(); }
+    void setEnabled(bool enabled) override;
+    const graphics::Font& font() const override { return m_surface.font(); }
+    void setFont(const graphics::Font& font) override { m_surface.setFont(font); }
+    std::int16_t mousePointer() const override { return m_mousePointer; }
+    void setMousePointer(std::int16_t pointer) override;
+    const graphics::PicturePtr& mouseIcon() const override { return m_mouseIcon; }
+    void setMouseIcon(graphics::PicturePtr icon) override;
+    host::WindowHandle hWnd() const override;
+    host::DeviceContextHandle hdc() const override;
+    void propertyChanged(std::string_view name) override;
+    bool ambientUserMode() const override { return m_userMode; }
+    std::u16string ambientDisplayName() const override { return m_displayName; }
+    graphics::Font ambientFont() const override { return m_ambientFont; }
+    graphics::Surface& surface() override { return m_surface; }
+    bool autoRedraw() const override { return m_autoRedraw; }
+    void setAutoRedraw(bool autoRedraw) override { m_autoRedraw = autoRedraw; }
+    int backStyle() const override { return m_backStyle; }
+    void setBackStyle(int backStyle) override;
+    common::Colour maskColor() const override { return m_maskColor; }
+    void setMaskColor(common::Colour colour) override;
+    void setMaskPicture(graphics::PicturePtr picture) override;
+    bool setWindowRegion(std::optional<graphics::Region> region, bool redraw) override;
+    void refresh() override;
+    graphics::Point cursorPosition() const override;
+    void setCapture() override;
+    void releaseCapture() override;
+    host::WindowHandle captureWindow() const override;
+    void showHandCursor() override;
+    std::unique_ptr<common::Timer> createTimer() override;
+    host::ImageLayer& addImageLayer() override;
+
+    // Reports of property changes reach the window through this hook (saved state is stale).
+    void setChangeListener(std::function<void(std::string_view)> listener) {
+        m_changed = std::move(listener);
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    void resizeToPixels(int widthPixels, int heightPixels);
+    void applyMask();
+    void applyCursor();
+    void deliverMouse(void (host::UserControl::*notify)(std::int16_t&, std::int16_t&, float&,
+                                                        float&),
+                      std::int16_t button, std::int16_t shiftState, QPointF position);
+    float toScale(double pixels) const;
+
+    host::UserControl* m_control = nullptr;
+    graphics::Surface m_surface;
+    graphics::ScaleUnit m_scaleMode = graphics::ScaleUnit::Twips;
+    std::int16_t m_mousePointer = 0;
+    graphics::PicturePtr m_mouseIcon;
+    bool m_userMode = true;
+    std::u16string m_displayName;
+    graphics::Font m_ambientFont;
+    bool m_autoRedraw = false;
+    int m_backStyle = host::BackStyleOpaque;
+    common::Colour m_maskColor = 0;
+    graphics::PicturePtr m_maskPicture;
+    std::optional<graphics::Region> m_region;
+    std::optional<graphics::Region> m_appliedMask;
+    bool m_pressedInside = false;
+    bool m_suppressClick = false;
+    bool m_inResize = false;
+    std::vector<std::unique_ptr<host::ImageLayer>> m_layers;
+    std::function<void(std::string_view)> m_changed;
+};
+
+} // namespace host_qt
