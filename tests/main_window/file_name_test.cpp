@@ -1,0 +1,28 @@
+#include "main_window/mod_convert.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct FileNameCase {
+    const char* path;
+    const char* expected;
+};
+
+class FileNameOfTest : public testing::TestWithParam<FileNameCase> {};
+
+TEST_P(FileNameOfTest, TakesTheTextAfterTheLastSeparator) {
+    EXPECT_EQ(main_window::FileNameOf(QString::fromUtf8(GetParam().path)),
+              QString::fromUtf8(GetParam().expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, FileNameOfTest,
+                         testing::Values(FileNameCase{"/music/song.flac", "song.flac"},
+                                         FileNameCase{"song.flac", "song.flac"},
+                                         FileNameCase{"/a/b/", ""}, FileNameCase{"/a.b/c", "c"},
+                                         FileNameCase{"", ""},
+                                         FileNameCase{"/视频 文件/我的 歌.wav", "我的 歌.wav"},
+                                         // Only the native separator counts.
+                                         FileNameCase{"C:\\Music\\x.wav", "C:\\Music\\x.wav"}));
+
+} // namespace
