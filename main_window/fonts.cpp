@@ -1,0 +1,16 @@
+#include "main_window/fonts.h"
+
+#include <QFont>
+#include <QStringList>
+
+namespace main_window {
+
+void installFontSubstitutes() {
+    const QStringList song{QStringLiteral("AR PL UMing CN"), QStringLiteral("Noto Serif CJK SC")};
+    const QStringList latin{QStringLiteral("DejaVu Sans"), QStringLiteral("AR PL UMing CN")};
+    QFont::insertSubstitutions(QStringLiteral("宋体"), song);
+    QFont::insertSubstitutions(QStringLiteral("Tahoma"), latin);
+    QFont::insertSubstitutions(QStringLiteral("Verdana"), latin);
+}
+
+} // namespace main_window

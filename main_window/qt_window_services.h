@@ -1,0 +1,20 @@
+#pragma once
+
+#include "main_window/window_services.h"
+
+namespace main_window {
+
+// The desktop's own dialogs, message boxes and default handler, through Qt.
+class QtWindowServices : public WindowServices {
+public:
+    QString chooseOpenFile(QWidget* owner, const QString& filter) override;
+    void showMessage(QWidget* owner, const QString& text, MessageIcon icon,
+                     const QString& title) override;
+    void openWithDesktop(const QString& target) override;
+    void processPendingMessages() override;
+};
+
+// "description|p1;p2" as Qt writes a file filter: "description (p1 p2)".
+QString qtFileFilter(const QString& filter);
+
+} // namespace main_window

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace main_window {
+
+enum class MessageIcon { Error, Warning };
+
+// What the window asks of the desktop. The program uses Qt's dialogs and the desktop's default
+// handler; tests answer the dialog and read the message boxes themselves.
+class WindowServices {
+public:
+    virtual ~WindowServices() = default;
+
+    // The open-file dialog (Vcdlg), modal. `filter` is "description|pattern;pattern;...".
+    // Returns the chosen file, or empty text when the dialog was cancelled.
+    virtual QString chooseOpenFile(QWidget* owner, const QString& filter) = 0;
+    // A modal message box with the program's title as caption.
+    virtual void showMessage(QWidget* owner, const QString& text, MessageIcon icon,
+                             const QString& title) = 0;
+    // Opens a file or folder with the desktop's default handler ("open").
+    virtual void openWithDesktop(const QString& target) = 0;
+    // Lets the window handle the messages that are waiting (input, paint, timers).
+    virtual void processPendingMessages() = 0;
+};
+
+} // namespace main_window
