@@ -3,8 +3,8 @@
 #include "common/timer.h"
 #include "common/vb_bool.h"
 #include "engine/job_settings.h"
+#include "engine/last_line.h"
 #include "engine/platform/file_descriptor.h"
-#include "engine/platform/process.h"
 
 #include <filesystem>
 #include <string>
@@ -82,8 +82,8 @@ private:
     void timerTick() override { tmrAVC_Timer(); }
     void raiseError(std::string message);
     bool drainOutput();
-    void keepLastLine(const char* bytes, std::size_t count);
-    bool finishRun();
+    void finishRun();
+    void abandonRun();
     void reapAbandoned();
 
     AVCEvents& m_owner;
@@ -96,8 +96,7 @@ private:
     pid_t m_process = 0;
     std::vector<pid_t> m_abandoned;
     std::string m_destination;
-    std::string m_currentLine;
-    std::string m_lastLine;
+    LastLine m_lastLine;
 
     RunOutcome m_outcome = RunOutcome::None;
     std::string m_failureReason;

@@ -1,0 +1,263 @@
+#include "engine/avc.h"
+
+#include "engine/command_line.h"
+#include "engine/platform/pipe.h"
+#include "engine/platform/process.h"
+#include "engine/platform/process_list.h"
+#include "engine/platform/read.h"
+#include "engine/platform/short_path.h"
+
+#include <array>
+#include <system_error>
+#include <utility>
+
+namespace engine {
+
+namespace {
+
+const std::string ToolName = "brevox.dll";
+constexpr int PumpIntervalMs = 300;
+// Enough for any console output between two ticks, yet a tool that never pauses its
+// writing cannot keep one tick from returning.
+constexpr int MaxReadsPerTick = 64;
+constexpr std::size_t ReadChunkBytes = 64 * 1024;
+
+namespace fs = std::filesystem;
+
+bool isSameFile(const std::string& source, const std::string& destination) {
+    std::error_code error;
+    if (fs::equivalent(source, destination, error))
+        return true;
+    // Neither may exist yet: then they are the same file when they resolve to the same path.
+    std::error_code sourceError;
+    std::error_code destinationError;
+    const fs::path resolvedSource = fs::weakly_canonical(source, sourceError);
+    const fs::path resolvedDestination = fs::weakly_canonical(destination, destinationError);
+    return !sourceError && !destinationError && resolvedSource == resolvedDestination;
+}
+
+// The tool writes to destination + ".part" and renames it only on success; what a failed or
+// stopped run leaves there is half-written. The destination itself is never touched.
+void removeLeftoverPart(const std::string& destination) {
+    const fs::path part = destination + ".part";
+    std::error_code error;
+    const fs::file_status status = fs::symlink_status(part, error);
+    if (!error && (fs::is_regular_file(status) || fs::is_symlink(status)))
+        fs::remove(part, error);
+}
+
+} // namespace
+
+AVC::AVC(AVCEvents& owner, common::Timer& tmrAVC, std::filesystem::path programFolder)
+    : m_owner(owner), m_tmrAVC(tmrAVC), m_programFolder(std::move(programFolder)) {
+    m_tmrAVC.setListener(this);
+}
+
+AVC::~AVC() {
+    m_tmrAVC.setListener(nullptr);
+    // The engine's end leaves a running tool alone: closing our end of its pipe would end
+    // it on its next write. The descriptor goes with the program, which ends right after.
+    m_readPipe.release();
+}
+
+void AVC::RateControlBuffer(std::string StrValue) {
+    m_settings.RateControlBuffer = std::move(StrValue);
+}
+void AVC::VideoBitrateTolerance(std::string StrValue) {
+    m_settings.VideoBitrateTolerance = std::move(StrValue);
+}
+void AVC::TargetFormat(std::string StrValue) {
+    m_settings.TargetFormat = std::move(StrValue);
+}
+void AVC::GroupOfPictureSize(std::string StrValue) {
+    m_settings.GroupOfPictureSize = std::move(StrValue);
+}
+void AVC::VideoQuantiserScale(std::string StrValue) {
+    m_settings.VideoQuantiserScale = std::move(StrValue);
+}
+void AVC::MaxVideoBitrate(std::string StrValue) {
+    m_settings.MaxVideoBitrate = std::move(StrValue);
+}
+void AVC::SourceFile(std::string StrValue) {
+    m_settings.SourceFile = std::move(StrValue);
+}
+void AVC::DestFile(std::string StrValue) {
+    m_settings.DestFile = std::move(StrValue);
+}
+void AVC::DeInterlace(common::VbBool StrValue) {
+    m_settings.DeInterlace = StrValue;
+}
+void AVC::SameQuality(common::VbBool StrValue) {
+    m_settings.SameQuality = StrValue;
+}
+void AVC::VideoSize(std::string StrValue) {
+    m_settings.VideoSize = std::move(StrValue);
+}
+void AVC::VideoBitrate(std::string StrValue) {
+    m_settings.VideoBitrate = std::move(StrValue);
+}
+void AVC::VideoFrameRate(std::string StrValue) {
+    m_settings.VideoFrameRate = std::move(StrValue);
+}
+void AVC::VideoCodec(std::string StrValue) {
+    m_settings.VideoCodec = std::move(StrValue);
+}
+void AVC::VideoFourCCTag(std::string StrValue) {
+    m_settings.VideoFourCCTag = std::move(StrValue);
+}
+void AVC::VideoAspectRatio(std::string StrValue) {
+    m_settings.VideoAspectRatio = std::move(StrValue);
+}
+void AVC::ForceFormat(std::string StrValue) {
+    m_settings.ForceFormat = std::move(StrValue);
+}
+void AVC::AudioBitrate(std::string StrValue) {
+    m_settings.AudioBitrate = std::move(StrValue);
+}
+void AVC::AudioCodec(std::string StrValue) {
+    m_settings.AudioCodec = std::move(StrValue);
+}
+void AVC::AudioFourCCTag(std::string StrValue) {
+    m_settings.AudioFourCCTag = std::move(StrValue);
+}
+void AVC::AudioSamples(std::string StrValue) {
+    m_settings.AudioSamples = std::move(StrValue);
+}
+void AVC::AudioChannels(std::string StrValue) {
+    m_settings.AudioChannels = std::move(StrValue);
+}
+
+void AVC::ConvertMedia(common::VbBool OverWrite) {
+    if (m_settings.SourceFile.empty()) {
+        raiseError("No source filename defined");
+        return;
+    }
+    if (m_settings.DestFile.empty()) {
+        raiseError("No destination filename defined");
+        return;
+    }
+    if (isSameFile(m_settings.SourceFile, m_settings.DestFile)) {
+        raiseError("Source and destination are the same file");
+        return;
+    }
+    const std::string options = assembleOptions(m_settings, OverWrite);
+    const std::string toolPath = (m_programFolder / ToolName).string();
+    m_commandLine = buildCommandLine(GetShortPath(toolPath), m_settings, options);
+
+    std::error_code error;
+    if (!fs::is_regular_file(toolPath, error)) {
+        raiseError("Unable to locate " + ToolName);
+        return;
+    }
+    StartProcess(buildArgumentVector(toolPath, m_settings, OverWrite));
+}
+
+void AVC::CancelConvert() {
+    KillProcess(ToolName);
+}
+
+void AVC::KillProcess(const std::string& name) {
+    platform::killProcessesNamed(name);
+}
+
+std::string AVC::GetShortPath(const std::string& path) {
+    return platform::shortPath(path);
+}
+
+void AVC::StartProcess(const std::vector<std::string>& arguments) {
+    platform::OutputPipe pipe;
+    pid_t process = 0;
+    // On either failure the pipe's ends close as it goes out of scope: nothing stays open.
+    if (platform::createOutputPipe(pipe) != 0 ||
+        platform::startProcess(arguments, pipe.writeEnd.get(), process) != 0) {
+        raiseError("Unable to start " + ToolName);
+        return;
+    }
+    // Only the tool may hold a write end, so that its exit ends the pipe.
+    pipe.writeEnd.close();
+    if (m_running)
+        abandonRun();
+    m_readPipe = std::move(pipe.readEnd);
+    m_process = process;
+    m_destination = m_settings.DestFile;
+    m_lastLine.clear();
+    m_outcome = RunOutcome::None;
+    m_failureReason.clear();
+    m_running = true;
+    m_tmrAVC.setInterval(PumpIntervalMs);
+    m_tmrAVC.setEnabled(true);
+}
+
+void AVC::tmrAVC_Timer() {
+    reapAbandoned();
+    if (!m_running)
+        return;
+    const bool pipeEnded = !m_readPipe.valid() || drainOutput();
+    m_owner.Converting();
+    if (pipeEnded && m_running)
+        finishRun();
+}
+
+void AVC::raiseError(std::string message) {
+    m_owner.ErrorEvent(message);
+}
+
+// Reads everything waiting, without ever waiting for more; true once the pipe has ended.
+bool AVC::drainOutput() {
+    std::array<char, ReadChunkBytes> buffer;
+    for (int reads = 0; reads < MaxReadsPerTick; ++reads) {
+        const platform::ReadResult result =
+            platform::readSome(m_readPipe.get(), buffer.data(), buffer.size());
+        switch (result.state) {
+        case platform::ReadState::Data:
+            m_lastLine.feed(buffer.data(), result.count);
+            break;
+        case platform::ReadState::NothingYet:
+            return false;
+        case platform::ReadState::End:
+        case platform::ReadState::Failed:
+            m_readPipe.close();
+            return true;
+        }
+    }
+    return false;
+}
+
+// Ends the run once the tool is reaped. The pipe can end a moment before the tool's exit is
+// visible; the run then stays open until a later tick finds it.
+void AVC::finishRun() {
+    const platform::ExitStatus status = platform::pollExit(m_process);
+    if (status.kind == platform::ExitKind::Running)
+        return;
+    m_running = false;
+    m_process = 0;
+    if (status.kind == platform::ExitKind::Exited && status.code == 0) {
+        m_outcome = RunOutcome::Succeeded;
+    } else if (status.kind == platform::ExitKind::Signalled) {
+        m_outcome = RunOutcome::Stopped;
+    } else {
+        m_outcome = RunOutcome::Failed;
+        m_failureReason = m_lastLine.text();
+    }
+    if (m_outcome != RunOutcome::Succeeded)
+        removeLeftoverPart(m_destination);
+    m_tmrAVC.setEnabled(false);
+    m_settings = JobSettings{};
+    m_owner.Complete();
+}
+
+// A second start before Complete: the first tool is no longer followed, but still reaped.
+void AVC::abandonRun() {
+    m_readPipe.close();
+    m_abandoned.push_back(m_process);
+    m_process = 0;
+    m_running = false;
+}
+
+void AVC::reapAbandoned() {
+    std::erase_if(m_abandoned, [](pid_t process) {
+        return platform::pollExit(process).kind != platform::ExitKind::Running;
+    });
+}
+
+} // namespace engine

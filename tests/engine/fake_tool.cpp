@@ -1,0 +1,113 @@
+// A stand-in for the converter tool, copied into a test's program folder as brevox.dll.
+// It does what the file "behaviour" beside it says, one command per line:
+//   record             write the argument vector, NUL-separated, to "arguments"
+//   say TEXT           print TEXT and a line feed on standard output
+//   warn TEXT          print TEXT and a line feed on standard error
+//   print N            print N bytes (lines of dots) on standard output at once
+//   trickle N PAUSE    print N lines of text, waiting PAUSE milliseconds after each
+//   sleep MS           stay silent for MS milliseconds
+//   mark NAME          create the empty file NAME beside it
+//   part               create the last argument + ".part" with some bytes in it
+//   close              close standard output and standard error
+//   signal NUMBER      raise that signal
+//   exit CODE          exit with CODE (the end of the file exits with 0)
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+void writeAll(int fd, const std::string& text) {
+    std::size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n <= 0)
+            return;
+        done += static_cast<std::size_t>(n);
+    }
+}
+
+std::string restOf(std::istringstream& words) {
+    std::string rest;
+    std::getline(words, rest);
+    return rest.empty() ? rest : rest.substr(1);
+}
+
+void printBytes(long count) {
+    const std::string line = std::string(63, '.') + "\n";
+    std::string text;
+    while (count > 0) {
+        const long piece = count < 64 ? count : 64;
+        text.append(line, 64 - static_cast<std::size_t>(piece), static_cast<std::size_t>(piece));
+        count -= piece;
+    }
+    writeAll(STDOUT_FILENO, text);
+}
+
+void sleepMs(long ms) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const fs::path folder = fs::read_symlink("/proc/self/exe").parent_path();
+    std::ifstream behaviour(folder / "behaviour");
+    std::string line;
+    while (std::getline(behaviour, line)) {
+        std::istringstream words(line);
+        std::string command;
+        words >> command;
+        if (command == "record") {
+            std::ofstream out(folder / "arguments", std::ios::binary);
+            for (int i = 0; i < argc; ++i)
+                out << argv[i] << '\0';
+        } else if (command == "say") {
+            writeAll(STDOUT_FILENO, restOf(words) + "\n");
+        } else if (command == "warn") {
+            writeAll(STDERR_FILENO, restOf(words) + "\n");
+        } else if (command == "print") {
+            long count = 0;
+            words >> count;
+            printBytes(count);
+        } else if (command == "trickle") {
+            long count = 0;
+            long pause = 0;
+            words >> count >> pause;
+            for (long i = 0; i < count; ++i) {
+                writeAll(STDOUT_FILENO, "frame " + std::to_string(i) + "\n");
+                sleepMs(pause);
+            }
+        } else if (command == "sleep") {
+            long ms = 0;
+            words >> ms;
+            sleepMs(ms);
+        } else if (command == "mark") {
+            std::string name;
+            words >> name;
+            std::ofstream(folder / name).flush();
+        } else if (command == "part") {
+            std::ofstream(std::string(argv[argc - 1]) + ".part") << "half-written";
+        } else if (command == "close") {
+            ::close(STDOUT_FILENO);
+            ::close(STDERR_FILENO);
+        } else if (command == "signal") {
+            int number = 0;
+            words >> number;
+            std::raise(number);
+        } else if (command == "exit") {
+            int code = 0;
+            words >> code;
+            return code;
+        }
+    }
+    return 0;
+}

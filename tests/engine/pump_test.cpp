@@ -1,0 +1,201 @@
+// The output pump against a real tool on a real pipe.
+#include "engine_fixture.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::RunOutcome;
+using enginetest::EngineRig;
+
+std::string contentOf(const fs::path& file) {
+    std::ifstream in(file);
+    std::string text;
+    std::getline(in, text);
+    return text;
+}
+
+TEST(Pump, AToolThatExitsBeforeTheFirstTickEndsOnThatTick) {
+    EngineRig rig;
+    rig.folder.installTool();
+    rig.folder.setBehaviour("exit 0\n");
+    rig.setPaths();
+    rig.avc.ConvertMedia(common::VbTrue);
+    ASSERT_TRUE(rig.timer.enabled());
+    EXPECT_EQ(rig.timer.interval(), 300);
+    enginetest::waitUntilNoChildRuns();
+
+    rig.timer.tick();
+
+    EXPECT_EQ(rig.owner.events, (std::vector<std::string>{"Converting", "Complete"}));
+    EXPECT_FALSE(rig.timer.enabled());
+    EXPECT_FALSE(rig.timer.tick());
+}
+
+TEST(Pump, ATicksWorthOfFastOutputIsDrainedSoTheToolNeverWaitsLong) {
+    // 1 MiB: a pump that took 256 bytes per tick would need 4096 ticks for it.
+    EngineRig rig;
+    rig.folder.installTool();
+    rig.folder.setBehaviour("print 1048576\nsay done\nexit 0\n");
+    rig.setPaths();
+    rig.avc.ConvertMedia(common::VbTrue);
+
+    const int ticks = rig.tickUntilComplete(300);
+
+    EXPECT_EQ(rig.owner.count("Complete"), 1);
+    EXPECT_EQ(rig.owner.count("Converting"), ticks);
+    EXPECT_EQ(rig.avc.outcome(), RunOutcome::Succeeded);
+}
+
+TEST(Pump, ASilentToolDoesNotHoldUpTheTicks) {
+    EngineRig rig;
+    rig.folder.installTool();
+    rig.folder.setBehaviour("sleep 60000\n");
+    rig.setPaths();
+    rig.avc.ConvertMedia(common::VbTrue);
+
+    for (int i = 0; i < 5; ++i)
+        ASSERT_TRUE(rig.timer.tick());
+
+    EXPECT_EQ(rig.owner.events, std::vector<std::string>(5, "Converting"));
+    EXPECT_TRUE(rig.avc.running());
+    rig.avc.CancelConvert();
+    rig.tickUntilComplete();
+    EXPECT_EQ(rig.owner.count("Complete"), 1);
+}
+
+TEST(Pump, SteadyOutputKeepsTheRunAliveUntilTheToolEnds) {
+    EngineRig rig;
+    rig.folder.installTool();
+    rig.folder.setBehaviour("trickle 30 20\nmark finished\nexit 0\n");
+    rig.setPaths();
+    rig.avc.ConvertMedia(common::VbTrue);
+
+    const int ticks = rig.tickUntilComplete();
+
+    EXPECT_TRUE(rig.folder.hasFile("finished"));
+    EXPECT_EQ(rig.owner.count("Converting"), ticks);
+    EXPECT_EQ(rig.owner.count("Complete"), 1);
+    EXPECT_EQ(rig.owner.events.back(), "Complete");
+}
+
+TEST(Pump, AToolThatClosesItsOutputBeforeExitingIsAwaitedWithoutBlocking) {
+    EngineRig rig;
+    const int children = enginetest::childProcessCount();
+    rig.folder.installTool();
+    rig.folder.setBehaviour("say working\nclose\nsleep 300\nwarn unheard\nexit 4\n");
+    rig.setPaths();
+    rig.avc.ConvertMedia(common::VbTrue);
+
+    const int ticks = rig.tickUntilComplete();
+
+    EXPECT_EQ(rig.owner.count("Complete"), 1);
+    EXPECT_EQ(rig.owner.count("Converting"), ticks);
+    EXPECT_EQ(rig.avc.outcome(), RunOutcome::Failed);
+    EXPECT_EQ(rig.avc.failureReason(), "working");
+    EXPECT_EQ(enginetest::childProcessCount(), children);
+}
+
+struct OutcomeCase {
+    const char* name;
+    const char* behaviour;
+    RunOutcome outcome;
+    const char* reason;
+};
+
+const OutcomeCase OutcomeCases[] = {
+    {"ExitZeroSucceeds", "part\nsay all done\nexit 0\n", RunOutcome::Succeeded, ""},
+    {"ExitCodeFailsWithTheLastLine",
+     "part\nsay opening\nwarn Error: cannot open output\nsay \nsay    \nexit 3\n",
+     RunOutcome::Failed, "Error: cannot open output"},
+    {"ProgressLinesEndAtCarriageReturns", "part\nsay frame=10\rframe=20\r\nexit 2\n",
+     RunOutcome::Failed, "frame=20"},
+    {"SilentFailureHasNoReason", "part\nexit 1\n", RunOutcome::Failed, ""},
+    {"ChineseReasonKept", "part\nwarn 无法打开文件\nexit 1\n", RunOutcome::Failed, "无法打开文件"},
+    {"ASignalStops", "part\nsay working\nsignal 15\n", RunOutcome::Stopped, ""},
+};
+
+class RunOutcomes : public ::testing::TestWithParam<OutcomeCase> {};
+
+TEST_P(RunOutcomes, AreKnownWhenCompleteIsRaisedAfterTheCleanUp) {
+    EngineRig rig;
+    rig.folder.installTool();
+    rig.folder.setBehaviour(GetParam().behaviour);
+    rig.setPaths();
+    std::ofstream(rig.folder.file("out.mp3")) << "earlier output";
+    const int descriptors = enginetest::openDescriptorCount();
+    const int children = enginetest::childProcessCount();
+    bool idleInsideComplete = false;
+    RunOutcome outcomeInsideComplete = RunOutcome::None;
+    rig.owner.onComplete = [&] {
+        idleInsideComplete = !rig.avc.running() && !rig.timer.enabled();
+        outcomeInsideComplete = rig.avc.outcome();
+    };
+
+    rig.avc.ConvertMedia(common::VbTrue);
+    EXPECT_EQ(rig.avc.outcome(), RunOutcome::None);
+    rig.tickUntilComplete();
+
+    EXPECT_EQ(rig.owner.count("Complete"), 1);
+    EXPECT_TRUE(idleInsideComplete);
+    EXPECT_EQ(outcomeInsideComplete, GetParam().outcome);
+    EXPECT_EQ(rig.avc.failureReason(), GetParam().reason);
+    // A half-written part is removed after a run that did not succeed; the destination
+    // itself is never touched by the engine.
+    EXPECT_EQ(rig.folder.hasFile("out.mp3.part"), GetParam().outcome == RunOutcome::Succeeded);
+    EXPECT_EQ(contentOf(rig.folder.file("out.mp3")), "earlier output");
+    EXPECT_EQ(enginetest::openDescriptorCount(), descriptors);
+    EXPECT_EQ(enginetest::childProcessCount(), children);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, RunOutcomes, ::testing::ValuesIn(OutcomeCases),
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
+
+TEST(Pump, CompleteClearsTheSettingsSoTheNextStartNeedsNewOnes) {
+    EngineRig rig;
+    rig.folder.installTool();
+    rig.folder.setBehaviour("record\n");
+    rig.setPaths();
+    rig.avc.AudioBitrate("128");
+    rig.avc.ConvertMedia(common::VbTrue);
+    rig.tickUntilComplete();
+
+    rig.avc.ConvertMedia(common::VbTrue);
+    EXPECT_EQ(rig.owner.errors, std::vector<std::string>{"No source filename defined"});
+
+    rig.setPaths();
+    rig.owner.events.clear();
+    rig.avc.ConvertMedia(common::VbFalse);
+    rig.tickUntilComplete();
+    const std::vector<std::string> expected{rig.folder.file("brevox.dll").string(), "-i",
+                                            rig.folder.file("source.wav").string(),
+                                            rig.folder.file("out.mp3").string()};
+    EXPECT_EQ(rig.folder.recordedArguments(), expected);
+    EXPECT_EQ(rig.owner.count("Complete"), 1);
+}
+
+TEST(Pump, ASecondStartBeforeCompleteFollowsTheNewToolAndReapsTheFirst) {
+    EngineRig rig;
+    const int children = enginetest::childProcessCount();
+    rig.folder.installTool();
+    rig.folder.setBehaviour("sleep 200\nexit 0\n");
+    rig.setPaths();
+    rig.avc.ConvertMedia(common::VbTrue);
+    rig.timer.tick();
+    rig.avc.ConvertMedia(common::VbTrue);
+
+    rig.tickUntilComplete();
+    rig.setPaths();
+    rig.folder.setBehaviour("sleep 400\nexit 0\n");
+    rig.avc.ConvertMedia(common::VbTrue);
+    rig.owner.events.clear();
+    rig.tickUntilComplete();
+
+    EXPECT_EQ(rig.owner.count("Complete"), 1);
+    EXPECT_EQ(enginetest::childProcessCount(), children);
+}
+
+} // namespace
