@@ -1,0 +1,46 @@
+#pragma once
+
+#include "value_parsing.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tool {
+
+// The conversion asked for on the command line, with values already in FFmpeg's units
+// (bits per second, bits, rationals).
+struct ToolOptions {
+    std::string input;
+    std::string destination;
+    bool overwrite = false;
+
+    std::optional<int64_t> videoBitrate;
+    std::optional<AVRational> frameRate;
+    std::optional<FrameSize> frameSize;
+    std::optional<std::string> videoCodec;
+    std::optional<uint32_t> videoTag;
+    std::optional<AVRational> aspect;
+    std::optional<int64_t> bitrateTolerance;
+    std::optional<std::string> format;
+    std::optional<std::string> target;
+    std::optional<int64_t> bufferSize;
+    std::optional<int> gopSize;
+    std::optional<double> quantiser;
+    std::optional<int64_t> maxRate;
+    bool deinterlace = false;
+    bool sameQuality = false;
+
+    std::optional<std::string> audioCodec;
+    std::optional<uint32_t> audioTag;
+    std::optional<int64_t> audioBitrate;
+    std::optional<int> sampleRate;
+    std::optional<int> channels;
+};
+
+// Reads "-i SRC [options...] DEST" with the options in any order. Throws ToolError naming the
+// option for an unknown option, a missing value or a value that makes no sense.
+ToolOptions parseCommandLine(const std::vector<std::string>& arguments);
+
+} // namespace tool

@@ -1,0 +1,80 @@
+#include "console.h"
+
+#include "tool_error.h"
+
+#include <cstdio>
+#include <mutex>
+#include <string>
+
+extern "C" {
+#include <libavutil/error.h>
+#include <libavutil/log.h>
+}
+
+namespace tool {
+namespace {
+
+std::mutex& outputMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
+constexpr int maxLibraryMessages = 20;
+
+void libraryLog(void* context, int level, const char* format, va_list args) {
+    if (level > av_log_get_level()) {
+        return;
+    }
+    static int printed = 0;
+    static std::string pending;
+    char buffer[1024];
+    int prefix = 1;
+    av_log_format_line(context, level, format, args, buffer, sizeof buffer, &prefix);
+    std::lock_guard lock(outputMutex());
+    pending += buffer;
+    std::size_t end;
+    while ((end = pending.find('\n')) != std::string::npos) {
+        std::string line = pending.substr(0, end);
+        pending.erase(0, end + 1);
+        if (printed < maxLibraryMessages) {
+            std::fprintf(stdout, "library: %s\n", line.c_str());
+        } else if (printed == maxLibraryMessages) {
+            std::fputs("library: further messages suppressed\n", stdout);
+        }
+        ++printed;
+        std::fflush(stdout);
+    }
+}
+
+} // namespace
+
+void printLine(std::string_view line) {
+    std::lock_guard lock(outputMutex());
+    std::fwrite(line.data(), 1, line.size(), stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+}
+
+void printWarning(std::string_view text) {
+    printLine("warning: " + std::string(text));
+}
+
+void installLibraryLog() {
+    av_log_set_level(AV_LOG_ERROR);
+    av_log_set_callback(libraryLog);
+}
+
+std::string avErrorText(int code) {
+    char text[AV_ERROR_MAX_STRING_SIZE] = {};
+    av_strerror(code, text, sizeof text);
+    return text;
+}
+
+int check(int code, const std::string& what) {
+    if (code < 0) {
+        throw ToolError(what + ": " + avErrorText(code));
+    }
+    return code;
+}
+
+} // namespace tool

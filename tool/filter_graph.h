@@ -1,0 +1,27 @@
+#pragma once
+
+#include "av_handles.h"
+
+#include <string>
+
+namespace tool {
+
+// A linear filter graph: one buffer source, a chain in FFmpeg's filter syntax, one sink.
+class FilterGraph {
+public:
+    // source: "buffer" or "abuffer"; sourceArguments describe the decoded frames.
+    FilterGraph(const char* source, const std::string& sourceArguments, const std::string& chain);
+
+    // A null frame marks the end of the stream.
+    void push(AVFrame* frame);
+    // False when no frame is ready.
+    bool pull(AVFrame* frame);
+    AVFilterContext* sink() const { return m_sink; }
+
+private:
+    FilterGraphPtr m_graph;
+    AVFilterContext* m_source = nullptr;
+    AVFilterContext* m_sink = nullptr;
+};
+
+} // namespace tool

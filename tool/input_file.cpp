@@ -1,0 +1,125 @@
+#include "input_file.h"
+
+#include "tool_error.h"
+
+#include <filesystem>
+#include <system_error>
+
+extern "C" {
+#include <libavutil/dict.h>
+}
+
+namespace tool {
+namespace {
+
+void requireReadableFile(const std::string& path) {
+    std::error_code error;
+    const auto status = std::filesystem::status(path, error);
+    if (error || !std::filesystem::exists(status)) {
+        throw ToolError("input file not found: " + path);
+    }
+    if (!std::filesystem::is_regular_file(status)) {
+        throw ToolError("input is not a file: " + path);
+    }
+    if (std::filesystem::file_size(path, error) == 0 && !error) {
+        throw ToolError("input file is empty: " + path);
+    }
+}
+
+AVStream* chooseStream(AVFormatContext* context, AVMediaType type) {
+    const int index = av_find_best_stream(context, type, -1, -1, nullptr, 0);
+    if (index < 0) {
+        return nullptr;
+    }
+    AVStream* stream = context->streams[index];
+    if ((stream->disposition & AV_DISPOSITION_ATTACHED_PIC) != 0 ||
+        avcodec_find_decoder(stream->codecpar->codec_id) == nullptr) {
+        return nullptr;
+    }
+    return stream;
+}
+
+std::string seconds(int64_t micros) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f s", static_cast<double>(micros) / AV_TIME_BASE);
+    return text;
+}
+
+} // namespace
+
+InputFile::InputFile(const std::string& path) {
+    requireReadableFile(path);
+    AVDictionary* settings = nullptr;
+    // Only local files: a source name must never reach the network or another protocol.
+    av_dict_set(&settings, "protocol_whitelist", "file", 0);
+    AVFormatContext* raw = nullptr;
+    const int opened = avformat_open_input(&raw, ("file:" + path).c_str(), nullptr, &settings);
+    av_dict_free(&settings);
+    if (opened < 0) {
+        if (opened == AVERROR_INVALIDDATA) {
+            throw ToolError("input is not a media file this tool can read: " + path);
+        }
+        throw ToolError("cannot open input " + path + ": " + avErrorText(opened));
+    }
+    m_context.reset(raw);
+    const int found = avformat_find_stream_info(raw, nullptr);
+    if (found < 0) {
+        throw ToolError("cannot read the streams of " + path + ": " + avErrorText(found));
+    }
+    m_video = chooseStream(raw, AVMEDIA_TYPE_VIDEO);
+    m_audio = chooseStream(raw, AVMEDIA_TYPE_AUDIO);
+    if (m_video != nullptr && (m_video->codecpar->width <= 0 || m_video->codecpar->height <= 0 ||
+                               m_video->codecpar->format < 0)) {
+        m_video = nullptr;
+    }
+    if (m_audio != nullptr &&
+        (m_audio->codecpar->sample_rate <= 0 || m_audio->codecpar->ch_layout.nb_channels <= 0 ||
+         m_audio->codecpar->format < 0)) {
+        m_audio = nullptr;
+    }
+    if (m_video == nullptr && m_audio == nullptr) {
+        throw ToolError("input holds no audio or video that can be decoded: " + path);
+    }
+}
+
+InputSummary InputFile::summary() const {
+    InputSummary summary;
+    if (m_video != nullptr) {
+        AVRational rate = m_video->avg_frame_rate;
+        if (rate.num <= 0 || rate.den <= 0) {
+            rate = m_video->r_frame_rate;
+        }
+        summary.video = VideoSource{m_video->codecpar->width, m_video->codecpar->height, rate,
+                                    m_video->codecpar->sample_aspect_ratio};
+    }
+    if (m_audio != nullptr) {
+        summary.audio =
+            AudioSource{m_audio->codecpar->sample_rate, m_audio->codecpar->ch_layout.nb_channels};
+    }
+    return summary;
+}
+
+int64_t InputFile::durationMicros() const {
+    return m_context->duration > 0 ? m_context->duration : 0;
+}
+
+int64_t InputFile::startMicros() const {
+    return m_context->start_time != AV_NOPTS_VALUE ? m_context->start_time : 0;
+}
+
+std::string InputFile::description() const {
+    std::string text = std::string(m_context->iformat->name) + ", " + seconds(durationMicros());
+    if (m_video != nullptr) {
+        text += ", video " + std::string(avcodec_get_name(m_video->codecpar->codec_id)) + " " +
+                std::to_string(m_video->codecpar->width) + "x" +
+                std::to_string(m_video->codecpar->height);
+    }
+    if (m_audio != nullptr) {
+        text += ", audio " + std::string(avcodec_get_name(m_audio->codecpar->codec_id)) + " " +
+                std::to_string(m_audio->codecpar->sample_rate) + " Hz " +
+                std::to_string(m_audio->codecpar->ch_layout.nb_channels) + " ch";
+    }
+    return text;
+}
+
+} // namespace tool

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "av_handles.h"
+#include "output_plan.h"
+
+#include <string>
+
+namespace tool {
+
+// The opened source with the video and audio streams chosen for conversion (either may be
+// missing; cover pictures do not count as video).
+class InputFile {
+public:
+    // Throws ToolError with a plain reason for a missing, empty, unreadable or non-media file.
+    explicit InputFile(const std::string& path);
+
+    AVFormatContext* context() const { return m_context.get(); }
+    AVStream* videoStream() const { return m_video; }
+    AVStream* audioStream() const { return m_audio; }
+    InputSummary summary() const;
+    // Microseconds; 0 when the container does not say.
+    int64_t durationMicros() const;
+    int64_t startMicros() const;
+    std::string description() const;
+
+private:
+    InputContextPtr m_context;
+    AVStream* m_video = nullptr;
+    AVStream* m_audio = nullptr;
+};
+
+} // namespace tool

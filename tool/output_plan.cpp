@@ -1,0 +1,432 @@
+#include "output_plan.h"
+
+#include "tool_error.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdlib>
+#include <map>
+
+extern "C" {
+#include <libavutil/channel_layout.h>
+#include <libavutil/pixdesc.h>
+}
+
+namespace tool {
+namespace {
+
+// The classic names that differ from the encoder this machine has.
+const std::map<std::string, std::string> encoderAliases{
+    {"xvid", "libxvid"},
+    {"h264", "libx264"},
+    {"mp3", "libmp3lame"},
+};
+
+constexpr std::array<int, 8> amrModeRates{4750, 5150, 5900, 6700, 7400, 7950, 10200, 12200};
+
+// H.263 knows only these picture sizes.
+constexpr std::array<std::pair<int, int>, 5> h263Sizes{
+    {{128, 96}, {176, 144}, {352, 288}, {704, 576}, {1408, 1152}}};
+
+// MPEG-1 Layer II bit rates (kbit/s) for 32 kHz and up, and for the half rates.
+constexpr std::array<int, 14> mp2Rates{32,  48,  56,  64,  80,  96,  112,
+                                       128, 160, 192, 224, 256, 320, 384};
+constexpr std::array<int, 14> mp2HalfRates{8,  16, 24, 32,  40,  48,  56,
+                                           64, 80, 96, 112, 128, 144, 160};
+
+bool isAmrName(const std::string& name) {
+    return name == "amr_nb" || name == "amrnb" || name == "libopencore_amrnb";
+}
+
+bool isProgramStream(const AVOutputFormat* format) {
+    const std::string name = format->name;
+    return name == "mpeg" || name == "vcd" || name == "svcd" || name == "dvd" || name == "vob";
+}
+
+std::string kbit(int64_t bitsPerSecond) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", static_cast<double>(bitsPerSecond) / 1000.0);
+    return text;
+}
+
+std::string rateText(AVRational rate) {
+    char text[48];
+    if (rate.den == 1) {
+        std::snprintf(text, sizeof text, "%d", rate.num);
+    } else {
+        std::snprintf(text, sizeof text, "%d/%d", rate.num, rate.den);
+    }
+    return text;
+}
+
+const AVOutputFormat* chooseFormat(const ToolOptions& options) {
+    if (options.format) {
+        const AVOutputFormat* format = av_guess_format(options.format->c_str(), nullptr, nullptr);
+        if (format == nullptr) {
+            throw ToolError("unknown container format \"" + *options.format + "\" for -f");
+        }
+        return format;
+    }
+    const AVOutputFormat* format = av_guess_format(nullptr, options.destination.c_str(), nullptr);
+    if (format == nullptr) {
+        throw ToolError("cannot tell the container from the destination name \"" +
+                        options.destination + "\"; give one with -f");
+    }
+    return format;
+}
+
+bool containerRefuses(const AVOutputFormat* format, AVCodecID codec) {
+    return avformat_query_codec(format, codec, FF_COMPLIANCE_NORMAL) == 0;
+}
+
+const AVCodec* defaultEncoder(const AVOutputFormat* format, const std::string& destination,
+                              AVMediaType type) {
+    const AVCodecID id = av_guess_codec(format, nullptr, destination.c_str(), nullptr, type);
+    if (id == AV_CODEC_ID_NONE) {
+        return nullptr;
+    }
+    if (id == AV_CODEC_ID_H264) {
+        return avcodec_find_encoder_by_name("libx264");
+    }
+    return avcodec_find_encoder(id);
+}
+
+int evenAtLeastTwo(int value) {
+    return std::max(2, value & ~1);
+}
+
+// The nearest size the encoder accepts.
+std::pair<int, int> allowedSize(AVCodecID codec, int width, int height) {
+    switch (codec) {
+    case AV_CODEC_ID_H263: {
+        auto best = h263Sizes[0];
+        for (const auto& size : h263Sizes) {
+            const int distance = std::abs(size.first - width) + std::abs(size.second - height);
+            if (distance < std::abs(best.first - width) + std::abs(best.second - height)) {
+                best = size;
+            }
+        }
+        return best;
+    }
+    case AV_CODEC_ID_RV10:
+    case AV_CODEC_ID_RV20: {
+        const auto multipleOfFour = [](int v) { return std::max(4, (v + 1) / 4 * 4); };
+        return {multipleOfFour(width), multipleOfFour(height)};
+    }
+    case AV_CODEC_ID_MPEG1VIDEO:
+        return {std::min(4094, evenAtLeastTwo(width)), std::min(4094, evenAtLeastTwo(height))};
+    default:
+        return {evenAtLeastTwo(width), evenAtLeastTwo(height)};
+    }
+}
+
+AVRational allowedFrameRate(const AVCodec* encoder, AVRational rate) {
+    if (encoder->supported_framerates != nullptr) {
+        return encoder
+            ->supported_framerates[av_find_nearest_q_idx(rate, encoder->supported_framerates)];
+    }
+    // MPEG-4 part 2 and its relatives store the time base in 16 bits.
+    AVRational reduced = rate;
+    av_reduce(&reduced.num, &reduced.den, rate.num, rate.den, 65535);
+    return reduced;
+}
+
+AVPixelFormat choosePixelFormat(const AVCodec* encoder) {
+    if (encoder->pix_fmts == nullptr) {
+        return AV_PIX_FMT_YUV420P;
+    }
+    // 4:2:0 plays everywhere; take it whenever the encoder offers it.
+    for (const AVPixelFormat* format = encoder->pix_fmts; *format != AV_PIX_FMT_NONE; ++format) {
+        if (*format == AV_PIX_FMT_YUV420P) {
+            return *format;
+        }
+    }
+    return encoder->pix_fmts[0];
+}
+
+VideoPlan planVideo(const ToolOptions& options, const VideoSource& source, const AVCodec* encoder,
+                    std::vector<std::string>& warnings) {
+    VideoPlan plan;
+    plan.encoder = encoder;
+    plan.pixelFormat = choosePixelFormat(encoder);
+
+    const int wantedWidth = options.frameSize ? options.frameSize->width : source.width;
+    const int wantedHeight = options.frameSize ? options.frameSize->height : source.height;
+    std::tie(plan.width, plan.height) = allowedSize(encoder->id, wantedWidth, wantedHeight);
+    if (plan.width != wantedWidth || plan.height != wantedHeight) {
+        warnings.push_back(std::string(encoder->name) + " cannot encode " +
+                           std::to_string(wantedWidth) + "x" + std::to_string(wantedHeight) +
+                           ": using the nearest allowed size " + std::to_string(plan.width) + "x" +
+                           std::to_string(plan.height));
+    }
+    if (options.aspect) {
+        plan.sampleAspect = av_mul_q(*options.aspect, AVRational{plan.height, plan.width});
+    } else if (options.frameSize) {
+        plan.sampleAspect = AVRational{1, 1};
+    }
+
+    AVRational wantedRate = options.frameRate.value_or(source.frameRate);
+    if (wantedRate.num <= 0 || wantedRate.den <= 0 || av_q2d(wantedRate) > 240) {
+        wantedRate = AVRational{25, 1};
+    }
+    plan.frameRate = allowedFrameRate(encoder, wantedRate);
+    if (av_cmp_q(plan.frameRate, wantedRate) != 0 && options.frameRate) {
+        warnings.push_back(std::string(encoder->name) + " cannot encode " + rateText(wantedRate) +
+                           " frames per second: using " + rateText(plan.frameRate));
+    }
+
+    plan.deinterlace = options.deinterlace;
+    plan.bitRate = options.videoBitrate.value_or(0);
+    plan.tolerance = options.bitrateTolerance.value_or(0);
+    plan.maxRate = options.maxRate.value_or(0);
+    plan.bufferSize = options.bufferSize.value_or(0);
+    plan.gopSize = options.gopSize.value_or(-1);
+    plan.tag = options.videoTag.value_or(0);
+
+    const bool x264 = encoder->id == AV_CODEC_ID_H264;
+    std::optional<double> quantiser = options.quantiser;
+    if (!quantiser && options.sameQuality && plan.bitRate == 0) {
+        quantiser = 2.0;
+    }
+    if (x264) {
+        // With a bit rate, x264 follows it within -maxrate/-bufsize; a quantiser is ignored.
+        if (plan.bitRate == 0 && options.quantiser) {
+            plan.rateFactor = *options.quantiser;
+        } else if (plan.bitRate == 0 && options.sameQuality) {
+            plan.rateFactor = 18.0;
+        }
+    } else if (quantiser) {
+        plan.quantiser = quantiser;
+    }
+    return plan;
+}
+
+int nearestSampleRate(const std::vector<int>& allowed, int wanted) {
+    int best = allowed.front();
+    for (int rate : allowed) {
+        if (std::abs(rate - wanted) < std::abs(best - wanted)) {
+            best = rate;
+        }
+    }
+    return best;
+}
+
+std::vector<int> allowedSampleRates(const AVOutputFormat* format, const AVCodec* encoder) {
+    std::vector<int> rates;
+    if (encoder != nullptr && encoder->supported_samplerates != nullptr) {
+        for (const int* rate = encoder->supported_samplerates; *rate != 0; ++rate) {
+            rates.push_back(*rate);
+        }
+    }
+    // FLV stores MP3 only at 44.1, 22.05 or 11.025 kHz.
+    if (encoder != nullptr && encoder->id == AV_CODEC_ID_MP3 &&
+        std::string(format->name) == "flv") {
+        rates = {44100, 22050, 11025};
+    }
+    return rates;
+}
+
+int allowedChannels(const AVCodec* encoder, int wanted) {
+    if (encoder->ch_layouts == nullptr) {
+        return wanted;
+    }
+    int best = 0;
+    for (const AVChannelLayout* layout = encoder->ch_layouts; layout->nb_channels != 0; ++layout) {
+        const int count = layout->nb_channels;
+        if (best == 0 || std::abs(count - wanted) < std::abs(best - wanted) ||
+            (std::abs(count - wanted) == std::abs(best - wanted) && count < best)) {
+            best = count;
+        }
+    }
+    return best;
+}
+
+int64_t allowedMp2Rate(int sampleRate, int64_t wanted) {
+    const auto& table = sampleRate >= 32000 ? mp2Rates : mp2HalfRates;
+    int best = table.front();
+    for (int rate : table) {
+        if (std::llabs(rate * 1000LL - wanted) < std::llabs(best * 1000LL - wanted)) {
+            best = rate;
+        }
+    }
+    return best * 1000LL;
+}
+
+AudioPlan planAmr(const ToolOptions& options, const AudioSource& source,
+                  std::vector<std::string>& warnings) {
+    AudioPlan plan;
+    plan.sampleRate = 8000;
+    plan.channels = 1;
+    plan.sampleFormat = AV_SAMPLE_FMT_S16;
+    if (options.sampleRate.value_or(source.sampleRate) != 8000) {
+        warnings.push_back("AMR-NB is sampled at 8000 Hz: resampling to 8000 Hz");
+    }
+    if (options.channels.value_or(source.channels) != 1) {
+        warnings.push_back("AMR-NB is mono: mixing down to 1 channel");
+    }
+    const int64_t wanted = options.audioBitrate.value_or(amrModeRates.back());
+    plan.amrMode = 0;
+    for (std::size_t mode = 0; mode < amrModeRates.size(); ++mode) {
+        if (amrModeRates[mode] <= wanted) {
+            plan.amrMode = static_cast<int>(mode);
+        }
+    }
+    plan.bitRate = amrModeRates[static_cast<std::size_t>(plan.amrMode)];
+    if (plan.bitRate != wanted) {
+        warnings.push_back("AMR-NB has no " + kbit(wanted) + " kbit/s mode: using " +
+                           kbit(plan.bitRate) + " kbit/s");
+    }
+    plan.tag = options.audioTag.value_or(0);
+    return plan;
+}
+
+AudioPlan planAudio(const ToolOptions& options, const AudioSource& source,
+                    const AVOutputFormat* format, const AVCodec* encoder,
+                    std::vector<std::string>& warnings) {
+    AudioPlan plan;
+    plan.encoder = encoder;
+    plan.sampleFormat =
+        encoder->sample_fmts != nullptr ? encoder->sample_fmts[0] : AV_SAMPLE_FMT_S16;
+
+    const int wantedRate = options.sampleRate.value_or(source.sampleRate);
+    const std::vector<int> rates = allowedSampleRates(format, encoder);
+    plan.sampleRate = rates.empty() ? wantedRate : nearestSampleRate(rates, wantedRate);
+    if (plan.sampleRate != wantedRate) {
+        warnings.push_back(std::string(encoder->name) + " cannot encode at " +
+                           std::to_string(wantedRate) + " Hz: using the nearest rate " +
+                           std::to_string(plan.sampleRate) + " Hz");
+    }
+
+    const int wantedChannels = options.channels.value_or(source.channels);
+    plan.channels = allowedChannels(encoder, wantedChannels);
+    if (plan.channels != wantedChannels) {
+        warnings.push_back(std::string(encoder->name) + " cannot encode " +
+                           std::to_string(wantedChannels) + " channels: using " +
+                           std::to_string(plan.channels));
+    }
+
+    plan.bitRate = options.audioBitrate.value_or(0);
+    if (encoder->id == AV_CODEC_ID_MP2 && plan.bitRate != 0) {
+        const int64_t allowed = allowedMp2Rate(plan.sampleRate, plan.bitRate);
+        if (allowed != plan.bitRate) {
+            warnings.push_back("MPEG audio layer II has no " + kbit(plan.bitRate) +
+                               " kbit/s rate: using " + kbit(allowed) + " kbit/s");
+            plan.bitRate = allowed;
+        }
+    }
+    plan.tag = options.audioTag.value_or(0);
+    return plan;
+}
+
+const AVCodec* requireEncoder(const std::string& name, AVMediaType type, const char* option) {
+    const AVCodec* encoder = findEncoder(name, type);
+    if (encoder == nullptr) {
+        throw ToolError("unknown " + std::string(av_get_media_type_string(type)) + " codec \"" +
+                        name + "\" for " + option);
+    }
+    return encoder;
+}
+
+// A codec the container cannot hold gives way to the container's own default.
+const AVCodec* fitContainer(const AVCodec* encoder, const AVOutputFormat* format,
+                            const std::string& destination, AVMediaType type,
+                            std::vector<std::string>& warnings) {
+    bool refused = containerRefuses(format, encoder->id);
+    if (type == AVMEDIA_TYPE_AUDIO && isProgramStream(format)) {
+        const std::array<AVCodecID, 5> carried{AV_CODEC_ID_MP1, AV_CODEC_ID_MP2, AV_CODEC_ID_MP3,
+                                               AV_CODEC_ID_AC3, AV_CODEC_ID_DTS};
+        refused = std::find(carried.begin(), carried.end(), encoder->id) == carried.end();
+    }
+    if (!refused) {
+        return encoder;
+    }
+    const AVCodec* replacement = defaultEncoder(format, destination, type);
+    if (replacement == nullptr) {
+        throw ToolError(std::string(format->name) + " files cannot hold " + encoder->name);
+    }
+    const AVCodecDescriptor* from = avcodec_descriptor_get(encoder->id);
+    const AVCodecDescriptor* to = avcodec_descriptor_get(replacement->id);
+    warnings.push_back(std::string(format->name) + " files cannot hold " + from->long_name +
+                       ": writing " + to->long_name + " instead");
+    return replacement;
+}
+
+} // namespace
+
+const AVCodec* findEncoder(const std::string& name, AVMediaType type) {
+    const auto alias = encoderAliases.find(name);
+    const std::string encoderName = alias != encoderAliases.end() ? alias->second : name;
+    const AVCodec* encoder = avcodec_find_encoder_by_name(encoderName.c_str());
+    if (encoder == nullptr) {
+        if (const AVCodecDescriptor* descriptor = avcodec_descriptor_get_by_name(name.c_str())) {
+            encoder = avcodec_find_encoder(descriptor->id);
+        }
+    }
+    if (encoder == nullptr || encoder->type != type) {
+        return nullptr;
+    }
+    return encoder;
+}
+
+OutputPlan planOutput(const ToolOptions& options, const InputSummary& input) {
+    OutputPlan plan;
+    plan.format = chooseFormat(options);
+    const std::string& destination = options.destination;
+
+    if (options.videoCodec) {
+        requireEncoder(*options.videoCodec, AVMEDIA_TYPE_VIDEO, "-vcodec");
+    }
+    if (options.audioCodec && !isAmrName(*options.audioCodec)) {
+        requireEncoder(*options.audioCodec, AVMEDIA_TYPE_AUDIO, "-acodec");
+    }
+
+    const bool containerHasVideo = plan.format->video_codec != AV_CODEC_ID_NONE;
+    if (input.video && containerHasVideo) {
+        const AVCodec* encoder = options.videoCodec
+                                     ? findEncoder(*options.videoCodec, AVMEDIA_TYPE_VIDEO)
+                                     : defaultEncoder(plan.format, destination, AVMEDIA_TYPE_VIDEO);
+        if (encoder == nullptr) {
+            throw ToolError(std::string("no video encoder for ") + plan.format->name + " files");
+        }
+        encoder =
+            fitContainer(encoder, plan.format, destination, AVMEDIA_TYPE_VIDEO, plan.warnings);
+        plan.video = planVideo(options, *input.video, encoder, plan.warnings);
+    }
+
+    const bool containerHasAudio = plan.format->audio_codec != AV_CODEC_ID_NONE;
+    if (input.audio && containerHasAudio) {
+        const AVCodec* ffmpegDefault = defaultEncoder(plan.format, destination, AVMEDIA_TYPE_AUDIO);
+        const bool amr = options.audioCodec
+                             ? isAmrName(*options.audioCodec)
+                             : av_guess_codec(plan.format, nullptr, destination.c_str(), nullptr,
+                                              AVMEDIA_TYPE_AUDIO) == AV_CODEC_ID_AMR_NB;
+        if (amr && !containerRefuses(plan.format, AV_CODEC_ID_AMR_NB)) {
+            plan.audio = planAmr(options, *input.audio, plan.warnings);
+        } else {
+            if (amr && ffmpegDefault != nullptr) {
+                plan.warnings.push_back(std::string(plan.format->name) +
+                                        " files cannot hold AMR-NB: writing " +
+                                        ffmpegDefault->long_name + " instead");
+            }
+            const AVCodec* encoder = options.audioCodec && !amr
+                                         ? findEncoder(*options.audioCodec, AVMEDIA_TYPE_AUDIO)
+                                         : ffmpegDefault;
+            if (encoder == nullptr) {
+                throw ToolError(std::string("no audio encoder for ") + plan.format->name +
+                                " files");
+            }
+            encoder =
+                fitContainer(encoder, plan.format, destination, AVMEDIA_TYPE_AUDIO, plan.warnings);
+            plan.audio = planAudio(options, *input.audio, plan.format, encoder, plan.warnings);
+        }
+    }
+
+    if (!plan.video && !plan.audio) {
+        throw ToolError(std::string("the input has no stream that a ") + plan.format->name +
+                        " file can hold");
+    }
+    return plan;
+}
+
+} // namespace tool

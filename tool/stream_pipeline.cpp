@@ -1,0 +1,255 @@
+#include "stream_pipeline.h"
+
+#include "amr_nb_encoder.h"
+#include "codec_encoder.h"
+#include "tool_error.h"
+
+extern "C" {
+#include <libavfilter/buffersink.h>
+#include <libavutil/channel_layout.h>
+#include <libavutil/pixdesc.h>
+}
+
+namespace tool {
+namespace {
+
+CodecContextPtr openDecoder(AVStream* stream) {
+    const AVCodec* codec = avcodec_find_decoder(stream->codecpar->codec_id);
+    if (codec == nullptr) {
+        throw ToolError("no decoder for " +
+                        std::string(avcodec_get_name(stream->codecpar->codec_id)));
+    }
+    CodecContextPtr context(avcodec_alloc_context3(codec));
+    if (!context) {
+        throw ToolError("out of memory");
+    }
+    check(avcodec_parameters_to_context(context.get(), stream->codecpar), "cannot set up decoding");
+    context->pkt_timebase = stream->time_base;
+    context->thread_count = 0;
+    context->thread_type = FF_THREAD_FRAME | FF_THREAD_SLICE;
+    check(avcodec_open2(context.get(), codec, nullptr),
+          std::string("cannot start the ") + codec->name + " decoder");
+    return context;
+}
+
+std::string rationalText(AVRational value) {
+    return std::to_string(value.num) + "/" + std::to_string(value.den);
+}
+
+std::string videoSourceArguments(const AVCodecContext* decoder, AVRational timeBase,
+                                 AVRational frameRate) {
+    AVRational aspect = decoder->sample_aspect_ratio;
+    if (aspect.num <= 0 || aspect.den <= 0) {
+        aspect = AVRational{1, 1};
+    }
+    std::string arguments =
+        "video_size=" + std::to_string(decoder->width) + "x" + std::to_string(decoder->height) +
+        ":pix_fmt=" + std::to_string(decoder->pix_fmt) + ":time_base=" + rationalText(timeBase) +
+        ":pixel_aspect=" + rationalText(aspect);
+    if (frameRate.num > 0 && frameRate.den > 0) {
+        arguments += ":frame_rate=" + rationalText(frameRate);
+    }
+    return arguments;
+}
+
+std::string videoChain(const VideoPlan& plan, const AVCodecContext* decoder,
+                       AVRational sourceRate) {
+    std::vector<std::string> filters;
+    if (plan.deinterlace) {
+        // Progressive frames pass through untouched.
+        filters.push_back("yadif=mode=send_frame:parity=auto:deint=interlaced");
+    }
+    const std::string fps = "fps=" + rationalText(plan.frameRate);
+    // Dropping frames before scaling saves work; duplicating after scaling does too.
+    const bool fewerFrames = sourceRate.num > 0 && av_cmp_q(plan.frameRate, sourceRate) < 0;
+    if (fewerFrames) {
+        filters.push_back(fps);
+    }
+    if (plan.width != decoder->width || plan.height != decoder->height) {
+        filters.push_back("scale=" + std::to_string(plan.width) + ":" +
+                          std::to_string(plan.height) + ":flags=bicubic");
+    }
+    if (plan.sampleAspect) {
+        filters.push_back("setsar=" + rationalText(*plan.sampleAspect));
+    }
+    if (!fewerFrames) {
+        filters.push_back(fps);
+    }
+    filters.push_back(std::string("format=") + av_get_pix_fmt_name(plan.pixelFormat));
+    std::string chain;
+    for (const std::string& filter : filters) {
+        if (!chain.empty()) {
+            chain += ',';
+        }
+        chain += filter;
+    }
+    return chain;
+}
+
+std::string layoutText(const AVChannelLayout& layout) {
+    char text[128] = {};
+    av_channel_layout_describe(&layout, text, sizeof text);
+    return text;
+}
+
+std::string audioSourceArguments(const AVCodecContext* decoder, AVRational timeBase) {
+    AVChannelLayout layout{};
+    if (decoder->ch_layout.order == AV_CHANNEL_ORDER_UNSPEC) {
+        av_channel_layout_default(&layout, decoder->ch_layout.nb_channels);
+    } else {
+        av_channel_layout_copy(&layout, &decoder->ch_layout);
+    }
+    const std::string arguments = "time_base=" + rationalText(timeBase) +
+                                  ":sample_rate=" + std::to_string(decoder->sample_rate) +
+                                  ":sample_fmt=" + av_get_sample_fmt_name(decoder->sample_fmt) +
+                                  ":channel_layout=" + layoutText(layout);
+    av_channel_layout_uninit(&layout);
+    return arguments;
+}
+
+std::string audioChain(int sampleRate, int channels, AVSampleFormat format) {
+    AVChannelLayout layout{};
+    av_channel_layout_default(&layout, channels);
+    return "aresample=" + std::to_string(sampleRate) +
+           ",aformat=sample_fmts=" + av_get_sample_fmt_name(format) +
+           ":sample_rates=" + std::to_string(sampleRate) + ":channel_layouts=" + layoutText(layout);
+}
+
+std::string decimal(double value) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.4g", value);
+    return text;
+}
+
+} // namespace
+
+StreamPipeline::StreamPipeline(CodecContextPtr decoder, int64_t startOffset, Muxer& muxer)
+    : m_decoder(std::move(decoder)), m_muxer(muxer), m_startOffset(startOffset),
+      m_decoded(makeFrame()), m_filtered(makeFrame()), m_packet(makePacket()) {}
+
+std::unique_ptr<StreamPipeline> StreamPipeline::forVideo(AVStream* input, int64_t startMicros,
+                                                         const VideoPlan& plan, Muxer& muxer) {
+    const int64_t offset = av_rescale_q(startMicros, AV_TIME_BASE_Q, input->time_base);
+    std::unique_ptr<StreamPipeline> pipeline(new StreamPipeline(openDecoder(input), offset, muxer));
+    AVCodecContext* decoder = pipeline->m_decoder.get();
+    AVRational sourceRate =
+        input->avg_frame_rate.num > 0 ? input->avg_frame_rate : input->r_frame_rate;
+    pipeline->m_filters = std::make_unique<FilterGraph>(
+        "buffer", videoSourceArguments(decoder, input->time_base, sourceRate),
+        videoChain(plan, decoder, sourceRate));
+    AVFilterContext* sink = pipeline->m_filters->sink();
+    auto encoder = std::make_unique<CodecEncoder>(CodecEncoder::forVideo(
+        plan, av_buffersink_get_time_base(sink), av_buffersink_get_sample_aspect_ratio(sink),
+        muxer.wantsGlobalHeader()));
+    pipeline->m_encoder = std::move(encoder);
+    pipeline->m_outputIndex = muxer.addStream(*pipeline->m_encoder);
+    pipeline->m_description = std::string("video ") + plan.encoder->name + " " +
+                              std::to_string(plan.width) + "x" + std::to_string(plan.height) + " " +
+                              decimal(av_q2d(plan.frameRate)) + " fps";
+    return pipeline;
+}
+
+std::unique_ptr<StreamPipeline> StreamPipeline::forAudio(AVStream* input, int64_t startMicros,
+                                                         const AudioPlan& plan, Muxer& muxer) {
+    const int64_t offset = av_rescale_q(startMicros, AV_TIME_BASE_Q, input->time_base);
+    std::unique_ptr<StreamPipeline> pipeline(new StreamPipeline(openDecoder(input), offset, muxer));
+    AVCodecContext* decoder = pipeline->m_decoder.get();
+    pipeline->m_filters = std::make_unique<FilterGraph>(
+        "abuffer", audioSourceArguments(decoder, input->time_base),
+        audioChain(plan.sampleRate, plan.channels, plan.sampleFormat));
+    int frameSize = AmrNbEncoder::samplesPerFrame;
+    if (plan.encoder != nullptr) {
+        auto encoder =
+            std::make_unique<CodecEncoder>(CodecEncoder::forAudio(plan, muxer.wantsGlobalHeader()));
+        frameSize = encoder->frameSize();
+        pipeline->m_encoder = std::move(encoder);
+    } else {
+        pipeline->m_encoder = std::make_unique<AmrNbEncoder>(plan);
+    }
+    if (frameSize > 0) {
+        // Regroup the samples into the frames the encoder takes.
+        av_buffersink_set_frame_size(pipeline->m_filters->sink(), static_cast<unsigned>(frameSize));
+    }
+    pipeline->m_outputIndex = muxer.addStream(*pipeline->m_encoder);
+    std::string description = "audio ";
+    description += plan.encoder != nullptr ? plan.encoder->name : "amr_nb";
+    description +=
+        " " + std::to_string(plan.sampleRate) + " Hz " + std::to_string(plan.channels) + " ch";
+    if (plan.bitRate > 0) {
+        description += " " + decimal(static_cast<double>(plan.bitRate) / 1000.0) + " kbit/s";
+    }
+    pipeline->m_description = description;
+    return pipeline;
+}
+
+void StreamPipeline::decode(const AVPacket* packet) {
+    const int sent = avcodec_send_packet(m_decoder.get(), packet);
+    if (sent < 0 && sent != AVERROR_EOF) {
+        if (sent == AVERROR(EAGAIN)) {
+            throw ToolError("the decoder stalled");
+        }
+        ++m_damaged;
+        return;
+    }
+    filterDecodedFrames();
+}
+
+void StreamPipeline::filterDecodedFrames() {
+    while (true) {
+        const int received = avcodec_receive_frame(m_decoder.get(), m_decoded.get());
+        if (received == AVERROR(EAGAIN) || received == AVERROR_EOF) {
+            return;
+        }
+        if (received < 0) {
+            ++m_damaged;
+            return;
+        }
+        AVFrame* frame = m_decoded.get();
+        int64_t pts = frame->best_effort_timestamp;
+        if (pts == AV_NOPTS_VALUE) {
+            pts = m_nextPts;
+        } else {
+            pts -= m_startOffset;
+        }
+        frame->pts = pts;
+        if (pts != AV_NOPTS_VALUE) {
+            const int64_t length =
+                m_decoder->codec_type == AVMEDIA_TYPE_AUDIO
+                    ? av_rescale_q(frame->nb_samples, AVRational{1, frame->sample_rate},
+                                   m_decoder->pkt_timebase)
+                    : frame->pkt_duration;
+            m_nextPts = pts + std::max<int64_t>(length, 1);
+        }
+        frame->pict_type = AV_PICTURE_TYPE_NONE;
+        m_filters->push(frame);
+        av_frame_unref(frame);
+        encodeFilteredFrames();
+    }
+}
+
+void StreamPipeline::encodeFilteredFrames() {
+    while (m_filters->pull(m_filtered.get())) {
+        m_filtered->pict_type = AV_PICTURE_TYPE_NONE;
+        m_encoder->sendFrame(m_filtered.get());
+        av_frame_unref(m_filtered.get());
+        writePackets();
+    }
+}
+
+void StreamPipeline::writePackets() {
+    while (m_encoder->receivePacket(m_packet.get())) {
+        m_muxer.write(m_packet.get(), m_outputIndex, m_encoder->timeBase());
+        av_packet_unref(m_packet.get());
+    }
+}
+
+void StreamPipeline::finish() {
+    avcodec_send_packet(m_decoder.get(), nullptr);
+    filterDecodedFrames();
+    m_filters->push(nullptr);
+    encodeFilteredFrames();
+    m_encoder->sendFrame(nullptr);
+    writePackets();
+}
+
+} // namespace tool
