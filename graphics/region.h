@@ -25,6 +25,9 @@ public:
     static Region roundRect(int left, int top, int right, int bottom, int cornerWidth,
                             int cornerHeight);
 
+    // The pixels (x, y) of 0..width-1, 0..height-1 whose entry mask[y * width + x] is true.
+    static Region fromMask(int width, int height, std::vector<bool> mask);
+
     bool contains(int x, int y) const;
     bool isEmpty() const;
     // The smallest rectangle that holds every pixel of the region.

@@ -1,0 +1,97 @@
+#include "graphics/text_renderer.h"
+
+#include "common/rounding.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QString>
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+
+namespace graphics {
+namespace {
+
+// Qt's fonts need a GUI application; programs have one, tests and benchmarks may not.
+void ensureGuiApplication() {
+    if (QGuiApplication::instance() != nullptr)
+        return;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "brevox";
+    static char* argv[] = {name, nullptr};
+    static QGuiApplication application(argc, argv);
+}
+
+QString toQString(std::u16string_view text) {
+    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The Qt font of the last font asked for: a repaint uses one font many times.
+struct CachedFont {
+    Font font;
+    QFont qfont;
+    std::unique_ptr<QFontMetrics> metrics;
+};
+
+const CachedFont& cached(const Font& font) {
+    static std::optional<CachedFont> cache;
+    if (!cache || !(cache->font == font)) {
+        ensureGuiApplication();
+        QFont qfont(toQString(font.name));
+        qfont.setPixelSize(std::max(1, common::roundHalfEven(font.size * 96.0 / 72.0)));
+        qfont.setBold(font.bold);
+        qfont.setItalic(font.italic);
+        qfont.setUnderline(font.underline);
+        qfont.setStrikeOut(font.strikethrough);
+        qfont.setStyleStrategy(QFont::NoAntialias);
+        cache.emplace();
+        cache->font = font;
+        cache->qfont = qfont;
+        cache->metrics = std::make_unique<QFontMetrics>(qfont);
+    }
+    return *cache;
+}
+
+} // namespace
+
+Size TextRenderer::measure(const Font& font, std::u16string_view text) {
+    const CachedFont& f = cached(font);
+    return {f.metrics->horizontalAdvance(toQString(text)), f.metrics->height()};
+}
+
+std::vector<Point> TextRenderer::glyphPixels(const Font& font, std::u16string_view text, int x,
+                                             int y) {
+    std::vector<Point> pixels;
+    if (text.empty())
+        return pixels;
+    const CachedFont& f = cached(font);
+    const QString qtext = toQString(text);
+    // Glyphs may reach past their advance (italics, overhangs): draw with a margin around.
+    const int margin = f.metrics->height();
+    const int width = f.metrics->horizontalAdvance(qtext) + 2 * margin;
+    const int height = f.metrics->height() + 2 * margin;
+    QImage image(width, height, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::TextAntialiasing, false);
+        painter.setFont(f.qfont);
+        painter.setPen(Qt::black);
+        painter.drawText(margin, margin + f.metrics->ascent(), qtext);
+    }
+    for (int row = 0; row < height; ++row) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(row));
+        for (int col = 0; col < width; ++col)
+            if (qAlpha(line[col]) >= 0x80)
+                pixels.push_back({x + col - margin, y + row - margin});
+    }
+    return pixels;
+}
+
+} // namespace graphics

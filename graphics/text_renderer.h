@@ -1,0 +1,21 @@
+#pragma once
+
+#include "graphics/font.h"
+#include "graphics/geometry.h"
+
+#include <string_view>
+#include <vector>
+
+namespace graphics {
+
+// Qt's font engine behind the surface's text calls. Glyphs are drawn without antialiasing, so a
+// pixel is either covered or not.
+class TextRenderer {
+public:
+    // The size of the text's cell: its advance width and the font's height (ascent + descent).
+    static Size measure(const Font& font, std::u16string_view text);
+    // The covered pixels of the text drawn with its cell's top-left at (x, y).
+    static std::vector<Point> glyphPixels(const Font& font, std::u16string_view text, int x, int y);
+};
+
+} // namespace graphics
