@@ -24,16 +24,22 @@ constexpr std::size_t ReadChunkBytes = 64 * 1024;
 
 namespace fs = std::filesystem;
 
-bool isSameFile(const std::string& source, const std::string& destination) {
+bool namesSameFile(const fs::path& first, const fs::path& second) {
     std::error_code error;
-    if (fs::equivalent(source, destination, error))
+    if (fs::equivalent(first, second, error))
         return true;
     // Neither may exist yet: then they are the same file when they resolve to the same path.
-    std::error_code sourceError;
-    std::error_code destinationError;
-    const fs::path resolvedSource = fs::weakly_canonical(source, sourceError);
-    const fs::path resolvedDestination = fs::weakly_canonical(destination, destinationError);
-    return !sourceError && !destinationError && resolvedSource == resolvedDestination;
+    std::error_code firstError;
+    std::error_code secondError;
+    const fs::path resolvedFirst = fs::weakly_canonical(first, firstError);
+    const fs::path resolvedSecond = fs::weakly_canonical(second, secondError);
+    return !firstError && !secondError && resolvedFirst == resolvedSecond;
+}
+
+// The tool writes the destination's part file first, and a failed run's part file is
+// removed: either would destroy a source of that name as surely as the destination itself.
+bool isSameFile(const std::string& source, const std::string& destination) {
+    return namesSameFile(source, destination) || namesSameFile(source, destination + ".part");
 }
 
 // The tool writes to destination + ".part" and renames it only on success; what a failed or
@@ -192,9 +198,11 @@ void AVC::tmrAVC_Timer() {
     reapAbandoned();
     if (!m_running)
         return;
+    const pid_t process = m_process;
     const bool pipeEnded = !m_readPipe.valid() || drainOutput();
     m_owner.Converting();
-    if (pipeEnded && m_running)
+    // The owner may have started another run while handling Converting; that one goes on.
+    if (pipeEnded && m_running && m_process == process)
         finishRun();
 }
 

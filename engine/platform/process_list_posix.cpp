@@ -55,12 +55,14 @@ bool isProcessId(const std::string& name) {
 void killProcessesNamed(const std::string& name) {
     const pid_t self = ::getpid();
     std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator("/proc", error)) {
-        const std::string id = entry.path().filename().string();
+    // Processes come and go during the scan; a failing step ends it rather than throwing.
+    for (std::filesystem::directory_iterator entry("/proc", error), end; !error && entry != end;
+         entry.increment(error)) {
+        const std::string id = entry->path().filename().string();
         if (!isProcessId(id))
             continue;
         const pid_t pid = static_cast<pid_t>(std::stol(id));
-        if (pid == self || !endsWithIgnoringCase(executableName(entry.path()), name))
+        if (pid == self || !endsWithIgnoringCase(executableName(entry->path()), name))
             continue;
         // A process that has gone meanwhile or is not ours to signal is passed over.
         ::kill(pid, SIGKILL);

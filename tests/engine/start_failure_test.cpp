@@ -71,6 +71,13 @@ void destinationLinksToSource(EngineRig& rig) {
     rig.avc.DestFile(rig.folder.file("link.wav").string());
 }
 
+void sourceIsTheDestinationsPartFile(EngineRig& rig) {
+    rig.folder.installTool();
+    std::ofstream(rig.folder.file("song.mp3.part")) << "RIFF";
+    rig.avc.SourceFile(rig.folder.file("song.mp3.part").string());
+    rig.avc.DestFile(rig.folder.file("song.mp3").string());
+}
+
 const StartFailureCase Cases[] = {
     {"BothPathsEmptyReportsOnlyTheSource", bothPathsEmpty, "No source filename defined"},
     {"DestinationEmpty", destinationEmpty, "No destination filename defined"},
@@ -83,6 +90,8 @@ const StartFailureCase Cases[] = {
     {"DestinationIsTheSourceSpelledOtherwise", destinationIsSourceSpelledOtherwise,
      "Source and destination are the same file"},
     {"DestinationLinksToTheSource", destinationLinksToSource,
+     "Source and destination are the same file"},
+    {"SourceIsTheDestinationsPartFile", sourceIsTheDestinationsPartFile,
      "Source and destination are the same file"},
 };
 
@@ -103,11 +112,13 @@ TEST_P(StartFailure, RaisesOneErrorAndLeavesNothingRunningOrOpen) {
     EXPECT_EQ(enginetest::openDescriptorCount(), descriptors);
     EXPECT_EQ(enginetest::childProcessCount(), children);
     EXPECT_FALSE(rig.folder.hasFile("out.mp3"));
-    if (rig.folder.hasFile("source.wav")) {
-        std::ifstream source(rig.folder.file("source.wav"));
-        std::string content;
-        source >> content;
-        EXPECT_EQ(content, "RIFF");
+    for (const char* source : {"source.wav", "song.mp3.part"}) {
+        if (rig.folder.hasFile(source)) {
+            std::ifstream in(rig.folder.file(source));
+            std::string content;
+            in >> content;
+            EXPECT_EQ(content, "RIFF") << source;
+        }
     }
 }
 
