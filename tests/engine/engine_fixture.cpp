@@ -49,9 +49,6 @@ int openDescriptorCount() {
     return count;
 }
 
-namespace {
-
-// The states of this process's children, one letter each ('Z' for an ended, unreaped one).
 std::string childStates() {
     const std::string self = std::to_string(::getpid());
     std::string states;
@@ -71,8 +68,6 @@ std::string childStates() {
     }
     return states;
 }
-
-} // namespace
 
 int childProcessCount() {
     return static_cast<int>(childStates().size());

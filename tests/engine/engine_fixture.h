@@ -51,6 +51,8 @@ struct EngineRig {
 // Resource counts of this test process.
 int openDescriptorCount();
 int childProcessCount();
+// One letter per child of this process: its state ('Z' for ended and not yet reaped).
+std::string childStates();
 // Waits until every child of this process has ended (they are then unreaped zombies).
 void waitUntilNoChildRuns();
 // Waits until the file exists (the tool marks its progress with files); false after a bound.
