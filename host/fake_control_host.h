@@ -20,6 +20,9 @@ class FakeControlHost : public ControlHost {
 public:
     explicit FakeControlHost(
         const graphics::SystemPalette& palette = graphics::SystemPalette::classic());
+    ~FakeControlHost() override;
+    FakeControlHost(const FakeControlHost&) = delete;
+    FakeControlHost& operator=(const FakeControlHost&) = delete;
 
     // The control that receives notifications (not owned).
     void attach(UserControl& control) { m_control = &control; }
@@ -120,6 +123,9 @@ public:
     void showHandCursor() override { ++m_handCursors; }
     std::unique_ptr<common::Timer> createTimer() override;
     ImageLayer& addImageLayer() override;
+
+    // Called by a timer of this host when the control destroys it.
+    void forgetTimer(testsupport::FakeTimer* timer);
 
     static constexpr WindowHandle ThisWindow = 0x1000;
     static constexpr WindowHandle OtherWindow = 0x2000;

@@ -8,6 +8,7 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -41,6 +42,8 @@ public:
 
     // The mask last applied (empty optional: no mask).
     std::optional<graphics::Region> appliedMask() const { return m_appliedMask; }
+    // How often the hand cursor was asked for.
+    int handCursorCount() const { return m_handCursors; }
 
     // --- host::ControlHost ---
     double width() const override;
@@ -127,7 +130,10 @@ private:
     std::optional<graphics::Region> m_appliedMask;
     bool m_pressedInside = false;
     bool m_suppressClick = false;
-    bool m_inResize = false;
+    bool m_inPaint = false;
+    int m_handCursors = 0;
+    // The pointer as the mouse event being delivered reports it.
+    std::optional<graphics::Point> m_pointer;
     std::vector<std::unique_ptr<host::ImageLayer>> m_layers;
     std::function<void(std::string_view)> m_changed;
 };

@@ -1,0 +1,25 @@
+#include "host/layer_painter.h"
+
+#include "common/rounding.h"
+#include "common/twips.h"
+
+namespace host {
+
+void paintLayers(graphics::Surface& target,
+                 const std::vector<std::unique_ptr<ImageLayer>>& layers) {
+    const auto px = [](double twips) {
+        return common::roundHalfEven(common::pixelsFromTwips(twips));
+    };
+    for (const auto& layer : layers) {
+        if (!layer->visible() || !layer->picture())
+            continue;
+        const graphics::Picture& picture = *layer->picture();
+        if (layer->stretch())
+            target.paintPicture(picture, px(layer->left()), px(layer->top()), px(layer->width()),
+                                px(layer->height()));
+        else
+            target.paintPicture(picture, px(layer->left()), px(layer->top()));
+    }
+}
+
+} // namespace host

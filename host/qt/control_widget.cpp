@@ -1,0 +1,480 @@
+#include "host/qt/control_widget.h"
+
+#include "common/rounding.h"
+#include "common/twips.h"
+#include "graphics/window_shape.h"
+#include "host/layer_painter.h"
+#include "host/qt/qt_timer.h"
+
+#include <QCursor>
+#include <QFocusEvent>
+#include <QImage>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <QRegion>
+
+#include <algorithm>
+
+namespace host_qt {
+namespace {
+
+int pixelsOf(double twips) {
+    return common::roundHalfEven(common::pixelsFromTwips(twips));
+}
+
+std::int16_t buttonCode(Qt::MouseButton button) {
+    switch (button) {
+    case Qt::LeftButton:
+        return host::mouse::Left;
+    case Qt::RightButton:
+        return host::mouse::Right;
+    case Qt::MiddleButton:
+        return host::mouse::Middle;
+    default:
+        return 0;
+    }
+}
+
+std::int16_t buttonsCode(Qt::MouseButtons buttons) {
+    std::int16_t code = 0;
+    if (buttons & Qt::LeftButton)
+        code |= host::mouse::Left;
+    if (buttons & Qt::RightButton)
+        code |= host::mouse::Right;
+    if (buttons & Qt::MiddleButton)
+        code |= host::mouse::Middle;
+    return code;
+}
+
+std::int16_t shiftCode(Qt::KeyboardModifiers modifiers) {
+    std::int16_t code = 0;
+    if (modifiers & Qt::ShiftModifier)
+        code |= host::shift::Shift;
+    if (modifiers & Qt::ControlModifier)
+        code |= host::shift::Ctrl;
+    if (modifiers & Qt::AltModifier)
+        code |= host::shift::Alt;
+    return code;
+}
+
+// The platform's key codes: letters and digits are their upper-case character codes.
+std::int16_t keyCode(int key) {
+    if ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9))
+        return static_cast<std::int16_t>(key);
+    if (key >= Qt::Key_F1 && key <= Qt::Key_F12)
+        return static_cast<std::int16_t>(112 + (key - Qt::Key_F1));
+    struct Pair {
+        int qt;
+        std::int16_t code;
+    };
+    static const Pair table[] = {
+        {Qt::Key_Backspace, 8}, {Qt::Key_Tab, 9},      {Qt::Key_Return, 13}, {Qt::Key_Enter, 13},
+        {Qt::Key_Shift, 16},    {Qt::Key_Control, 17}, {Qt::Key_Alt, 18},    {Qt::Key_Pause, 19},
+        {Qt::Key_Escape, 27},   {Qt::Key_Space, 32},   {Qt::Key_PageUp, 33}, {Qt::Key_PageDown, 34},
+        {Qt::Key_End, 35},      {Qt::Key_Home, 36},    {Qt::Key_Left, 37},   {Qt::Key_Up, 38},
+        {Qt::Key_Right, 39},    {Qt::Key_Down, 40},    {Qt::Key_Insert, 45}, {Qt::Key_Delete, 46},
+    };
+    for (const auto& p : table)
+        if (p.qt == key)
+            return p.code;
+    return 0;
+}
+
+QRegion toQRegion(const graphics::Region& region) {
+    QRegion result;
+    const graphics::Rect box = region.bounds();
+    for (int y = box.top; y < box.bottom; ++y) {
+        int x = box.left;
+        while (x < box.right) {
+            if (!region.contains(x, y)) {
+                ++x;
+                continue;
+            }
+            const int start = x;
+            while (x < box.right && region.contains(x, y))
+                ++x;
+            result += QRect(start, y, x - start, 1);
+        }
+    }
+    return result;
+}
+
+QImage toQImage(const graphics::Surface& surface) {
+    QImage image(surface.width(), surface.height(), QImage::Format_RGB32);
+    const auto pixels = surface.pixels();
+    for (int y = 0; y < surface.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < surface.width(); ++x) {
+            const std::uint32_t c = pixels[static_cast<std::size_t>(y * surface.width() + x)];
+            line[x] = qRgb(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF),
+                           static_cast<int>((c >> 16) & 0xFF));
+        }
+    }
+    return image;
+}
+
+QCursor cursorOf(std::int16_t pointer, const graphics::PicturePtr& icon) {
+    switch (pointer) {
+    case host::pointer::Cross:
+        return Qt::CrossCursor;
+    case host::pointer::IBeam:
+        return Qt::IBeamCursor;
+    case host::pointer::Hourglass:
+        return Qt::WaitCursor;
+    case host::pointer::NoDrop:
+        return Qt::ForbiddenCursor;
+    case host::pointer::SizeAll:
+        return Qt::SizeAllCursor;
+    case host::pointer::Custom:
+        if (icon && !icon->isEmpty()) {
+            QImage image(icon->width(), icon->height(), QImage::Format_ARGB32);
+            for (int y = 0; y < icon->height(); ++y)
+                for (int x = 0; x < icon->width(); ++x) {
+                    const std::uint32_t p = icon->argb(x, y);
+                    image.setPixel(
+                        x, y,
+                        qRgba(static_cast<int>(p & 0xFF), static_cast<int>((p >> 8) & 0xFF),
+                              static_cast<int>((p >> 16) & 0xFF), static_cast<int>(p >> 24)));
+                }
+            return QCursor(QPixmap::fromImage(image));
+        }
+        return Qt::ArrowCursor;
+    default:
+        return Qt::ArrowCursor;
+    }
+}
+
+} // namespace
+
+ControlWidget::ControlWidget(QWidget* parent, const graphics::SystemPalette& palette)
+    : QWidget(parent), m_surface(0, 0, palette) {
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+ControlWidget::~ControlWidget() {
+    if (QWidget::mouseGrabber() == this)
+        releaseMouse();
+}
+
+void ControlWidget::attach(host::UserControl* control) {
+    m_control = control;
+    setFocusPolicy(control != nullptr && control->canGetFocus() ? Qt::StrongFocus : Qt::NoFocus);
+}
+
+void ControlWidget::setGeometryTwips(double left, double top, double width, double height) {
+    move(pixelsOf(left), pixelsOf(top));
+    resizeToPixels(pixelsOf(width), pixelsOf(height));
+}
+
+void ControlWidget::initialise() {
+    if (m_control != nullptr)
+        m_control->initProperties();
+}
+
+void ControlWidget::restore(const host::PropertyBag& bag) {
+    if (m_control != nullptr)
+        m_control->readProperties(bag);
+}
+
+host::PropertyBag ControlWidget::save() {
+    host::PropertyBag bag;
+    if (m_control != nullptr)
+        m_control->writeProperties(bag);
+    return bag;
+}
+
+double ControlWidget::width() const {
+    return common::twipsFromPixels(m_surface.width());
+}
+
+double ControlWidget::height() const {
+    return common::twipsFromPixels(m_surface.height());
+}
+
+void ControlWidget::setWidth(double twips) {
+    resizeToPixels(pixelsOf(twips), m_surface.height());
+}
+
+void ControlWidget::setHeight(double twips) {
+    resizeToPixels(m_surface.width(), pixelsOf(twips));
+}
+
+// The size changes at once and the control hears of it before the setter returns, even while
+// the widget is hidden (Qt would defer its own resize event until the widget is shown).
+void ControlWidget::resizeToPixels(int widthPixels, int heightPixels) {
+    widthPixels = std::max(0, widthPixels);
+    heightPixels = std::max(0, heightPixels);
+    if (widthPixels == m_surface.width() && heightPixels == m_surface.height())
+        return;
+    m_surface.resize(widthPixels, heightPixels);
+    QWidget::resize(widthPixels, heightPixels);
+    applyMask();
+    if (m_control != nullptr)
+        m_control->resize();
+}
+
+double ControlWidget::scaleWidth() const {
+    return graphics::convertUnits(m_surface.width(), graphics::ScaleUnit::Pixels, m_scaleMode);
+}
+
+double ControlWidget::scaleHeight() const {
+    return graphics::convertUnits(m_surface.height(), graphics::ScaleUnit::Pixels, m_scaleMode);
+}
+
+void ControlWidget::setEnabled(bool enabled) {
+    QWidget::setEnabled(enabled);
+}
+
+void ControlWidget::setMousePointer(std::int16_t pointer) {
+    m_mousePointer = pointer;
+    applyCursor();
+}
+
+void ControlWidget::setMouseIcon(graphics::PicturePtr icon) {
+    m_mouseIcon = std::move(icon);
+    applyCursor();
+}
+
+void ControlWidget::applyCursor() {
+    setCursor(cursorOf(m_mousePointer, m_mouseIcon));
+}
+
+host::WindowHandle ControlWidget::hWnd() const {
+    return reinterpret_cast<host::WindowHandle>(this);
+}
+
+host::DeviceContextHandle ControlWidget::hdc() const {
+    return reinterpret_cast<host::DeviceContextHandle>(&m_surface);
+}
+
+void ControlWidget::propertyChanged(std::string_view name) {
+    if (m_changed)
+        m_changed(name);
+}
+
+void ControlWidget::setBackStyle(int backStyle) {
+    m_backStyle = backStyle;
+    applyMask();
+}
+
+void ControlWidget::setMaskColor(common::Colour colour) {
+    m_maskColor = colour;
+    applyMask();
+}
+
+void ControlWidget::setMaskPicture(graphics::PicturePtr picture) {
+    m_maskPicture = std::move(picture);
+    applyMask();
+}
+
+bool ControlWidget::setWindowRegion(std::optional<graphics::Region> region, bool redraw) {
+    m_region = std::move(region);
+    applyMask();
+    if (redraw)
+        update();
+    return true;
+}
+
+// The widget's mask is the window region together with the transparency key; a widget that
+// shows its whole rectangle has no mask.
+void ControlWidget::applyMask() {
+    const bool transparent = m_backStyle == host::BackStyleTransparent && m_maskPicture;
+    if (!m_region && !transparent) {
+        m_appliedMask.reset();
+        clearMask();
+        return;
+    }
+    graphics::WindowShape shape;
+    shape.hasRegion = m_region.has_value();
+    if (m_region)
+        shape.region = *m_region;
+    shape.transparent = transparent;
+    shape.maskColor = m_maskColor;
+    m_appliedMask = graphics::visibleRegion(m_surface.width(), m_surface.height(), shape,
+                                            m_maskPicture.get(), m_surface.palette());
+    const QRegion mask = toQRegion(*m_appliedMask);
+    // An empty mask would show the whole widget; a single hidden pixel outside shows nothing.
+    setMask(mask.isEmpty() ? QRegion(-1, -1, 1, 1) : mask);
+}
+
+void ControlWidget::refresh() {
+    update();
+}
+
+graphics::Point ControlWidget::cursorPosition() const {
+    if (m_pointer)
+        return *m_pointer;
+    const QPoint p = mapFromGlobal(QCursor::pos());
+    return {p.x(), p.y()};
+}
+
+void ControlWidget::setCapture() {
+    if (QWidget::mouseGrabber() != this)
+        grabMouse();
+}
+
+void ControlWidget::releaseCapture() {
+    if (QWidget* grabber = QWidget::mouseGrabber())
+        grabber->releaseMouse();
+}
+
+host::WindowHandle ControlWidget::captureWindow() const {
+    QWidget* grabber = QWidget::mouseGrabber();
+    if (grabber == nullptr)
+        return 0;
+    if (auto* control = dynamic_cast<ControlWidget*>(grabber))
+        return control->hWnd();
+    return reinterpret_cast<host::WindowHandle>(grabber);
+}
+
+void ControlWidget::showHandCursor() {
+    setCursor(Qt::PointingHandCursor);
+    ++m_handCursors;
+}
+
+std::unique_ptr<common::Timer> ControlWidget::createTimer() {
+    return std::make_unique<QtTimer>();
+}
+
+host::ImageLayer& ControlWidget::addImageLayer() {
+    m_layers.push_back(std::make_unique<host::ImageLayer>());
+    m_layers.back()->setChangeListener([this] { update(); });
+    return *m_layers.back();
+}
+
+void ControlWidget::paintEvent(QPaintEvent*) {
+    // Without a persistent image the control draws on every paint, as the platform asks it to.
+    if (!m_autoRedraw && m_control != nullptr && !m_inPaint) {
+        m_inPaint = true;
+        m_control->paint();
+        m_inPaint = false;
+    }
+    graphics::Surface screen = m_surface;
+    host::paintLayers(screen, m_layers);
+    QPainter painter(this);
+    painter.drawImage(0, 0, toQImage(screen));
+}
+
+void ControlWidget::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    resizeToPixels(QWidget::width(), QWidget::height());
+}
+
+void ControlWidget::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (m_control != nullptr)
+        m_control->show();
+}
+
+float ControlWidget::toScale(double pixels) const {
+    return static_cast<float>(
+        graphics::convertUnits(pixels, graphics::ScaleUnit::Pixels, m_scaleMode));
+}
+
+void ControlWidget::deliverMouse(void (host::UserControl::*notify)(std::int16_t&, std::int16_t&,
+                                                                   float&, float&),
+                                 std::int16_t button, std::int16_t shiftState, QPointF position) {
+    if (m_control == nullptr)
+        return;
+    // While the notification runs, the pointer is where the event says it is.
+    m_pointer = graphics::Point{static_cast<int>(std::floor(position.x())),
+                                static_cast<int>(std::floor(position.y()))};
+    float x = toScale(position.x());
+    float y = toScale(position.y());
+    (m_control->*notify)(button, shiftState, x, y);
+    m_pointer.reset();
+}
+
+void ControlWidget::mousePressEvent(QMouseEvent* event) {
+    m_pressedInside = event->button() == Qt::LeftButton;
+    deliverMouse(&host::UserControl::mouseDown, buttonCode(event->button()),
+                 shiftCode(event->modifiers()), event->position());
+}
+
+void ControlWidget::mouseReleaseEvent(QMouseEvent* event) {
+    const bool left = event->button() == Qt::LeftButton;
+    const QPoint p = event->position().toPoint();
+    const bool over =
+        rect().contains(p) && (!m_appliedMask || m_appliedMask->contains(p.x(), p.y()));
+    const bool clicked = left && m_pressedInside && over && !m_suppressClick;
+    if (left) {
+        m_pressedInside = false;
+        m_suppressClick = false;
+    }
+    deliverMouse(&host::UserControl::mouseUp, buttonCode(event->button()),
+                 shiftCode(event->modifiers()), event->position());
+    if (clicked && m_control != nullptr && isEnabled())
+        m_control->click();
+}
+
+// The second press of a double click arrives as the double click itself; its release is an
+// ordinary mouse up without a click.
+void ControlWidget::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) {
+        mousePressEvent(event);
+        return;
+    }
+    m_pressedInside = true;
+    m_suppressClick = true;
+    if (m_control != nullptr)
+        m_control->dblClick();
+}
+
+void ControlWidget::mouseMoveEvent(QMouseEvent* event) {
+    // Without the capture the window's own pointer shape comes back on every move.
+    if (QWidget::mouseGrabber() != this)
+        applyCursor();
+    deliverMouse(&host::UserControl::mouseMove, buttonsCode(event->buttons()),
+                 shiftCode(event->modifiers()), event->position());
+}
+
+// The pointer left the widget without a move outside reaching it (no capture): report it as a
+// move to where it is now, outside.
+void ControlWidget::leaveEvent(QEvent* event) {
+    QWidget::leaveEvent(event);
+    if (m_control == nullptr || !isEnabled())
+        return;
+    QPointF outside = mapFromGlobal(QCursor::pos());
+    if (rect().contains(outside.toPoint()))
+        outside = QPointF(-1, -1);
+    deliverMouse(&host::UserControl::mouseMove, 0, 0, outside);
+}
+
+void ControlWidget::keyPressEvent(QKeyEvent* event) {
+    if (m_control == nullptr)
+        return;
+    std::int16_t code = keyCode(event->key());
+    std::int16_t shiftState = shiftCode(event->modifiers());
+    m_control->keyDown(code, shiftState);
+    const QString text = event->text();
+    if (text.size() == 1 && text.at(0).unicode() < 0x100) {
+        std::int16_t ascii = static_cast<std::int16_t>(text.at(0).unicode());
+        m_control->keyPress(ascii);
+    }
+}
+
+void ControlWidget::keyReleaseEvent(QKeyEvent* event) {
+    if (m_control == nullptr || event->isAutoRepeat())
+        return;
+    std::int16_t code = keyCode(event->key());
+    std::int16_t shiftState = shiftCode(event->modifiers());
+    m_control->keyUp(code, shiftState);
+}
+
+void ControlWidget::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    if (m_control != nullptr)
+        m_control->gotFocus();
+}
+
+void ControlWidget::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    if (m_control != nullptr)
+        m_control->lostFocus();
+}
+
+} // namespace host_qt
