@@ -28,6 +28,13 @@ fs::path ProgramFolder::installTool(const std::string& name) const {
     return target;
 }
 
+fs::path ProgramFolder::installProgram(const fs::path& program) const {
+    const fs::path target = m_path / "brevox.dll";
+    fs::copy_file(program, target, fs::copy_options::overwrite_existing);
+    fs::permissions(target, fs::perms::owner_all);
+    return target;
+}
+
 void ProgramFolder::setBehaviour(const std::string& lines) const {
     std::ofstream(m_path / "behaviour") << lines;
 }

@@ -20,6 +20,8 @@ public:
 
     // Copies the test tool in under the given name, executable.
     std::filesystem::path installTool(const std::string& name = "brevox.dll") const;
+    // Copies another program in as brevox.dll, executable.
+    std::filesystem::path installProgram(const std::filesystem::path& program) const;
     void setBehaviour(const std::string& lines) const;
     // What the tool's "record" command wrote: its argument vector.
     std::vector<std::string> recordedArguments() const;
