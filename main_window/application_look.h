@@ -1,0 +1,10 @@
+#pragma once
+
+namespace main_window {
+
+// The look the window is designed for, the same on every desktop: Qt's Fusion style, and the
+// fonts the window names ("宋体", "Tahoma", "Verdana") mapped to installed look-alikes (a
+// Song-style CJK face, DejaVu). Needs the QApplication.
+void applyApplicationLook();
+
+} // namespace main_window

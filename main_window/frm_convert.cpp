@@ -1,0 +1,348 @@
+#include "main_window/frm_convert.h"
+
+#include "main_window/make_folder.h"
+#include "main_window/mod_convert.h"
+#include "main_window/preset_settings.h"
+#include "main_window/presets.h"
+#include "main_window/qt_conversions.h"
+#include "main_window/standard_controls.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+
+#include <algorithm>
+#include <array>
+#include <stdexcept>
+
+namespace main_window {
+
+const QString MediaFilter = QStringLiteral(
+    "All Media Files|*.mpeg;*.wmv;*.divx;*.dat;*.mpx;*.asf;*.avi;*.mov;*.mpg;*.mp3;*.wma;*.wav;"
+    "*.mid;*.mp4;*.mp2;*.mkv;*.flac;*.flv;*.ogg;*.vob;*.mka;*.mks;*.ogm;*.mpgv;*.mpv;*.m1v;"
+    "*.m2v;*.qt;*.rm;*.rmvb;*.ra;*.ifo;*.ac3;*.dts;*.aac;*.ape;*.mac;*.aiff;*.aifc;*.au;*.iff;"
+    "*.svx8;*.sv16;*.paf;*.sd2;*.irca;*.w64;*.mat;*.pvf;*.xi;*.sds;*.avr;*.swf;*.ppt");
+
+namespace {
+
+// The status text of each step of a run, from four dots to eight.
+const std::array<QString, 5> RotatingStatus = {
+    QStringLiteral("正在解码...."), QStringLiteral("正在解码....."),
+    QStringLiteral("正在解码......"), QStringLiteral("正在解码......."),
+    QStringLiteral("正在解码........")};
+
+const QString FinishedStatus = QStringLiteral("解码完成.......");
+const QString FailedStatus = QStringLiteral("解码失败: ");
+const QString StoppedStatus = QStringLiteral("已停止解码");
+const QString NoOutputFolderStatus = QStringLiteral("无法创建输出文件夹: ");
+
+// The help page each link label opens; lblSisterApp and lblHomeSite share one.
+struct LinkTarget {
+    const char* label;
+    const char* page;
+};
+constexpr LinkTarget LinkTargets[] = {
+    {"lblWebsite", "presets.html"},
+    {"lblSisterApp", "usage.html"},
+    {"lblHomeSite", "usage.html"},
+    {"lblZx", "licence.html"},
+};
+
+// A name too short to lose its last four characters (the platform's error 5).
+constexpr int InvalidCallNumber = 5;
+const QString InvalidCallDescription = QStringLiteral("Invalid procedure call or argument");
+
+template <typename T> T* required(T* control, const char* name) {
+    if (control == nullptr)
+        throw std::runtime_error(std::string("the window definition lacks ") + name);
+    return control;
+}
+
+} // namespace
+
+FrmConvert::FrmConvert(WindowServices& services, std::unique_ptr<common::Timer> tmrAVC,
+                       const WindowPlaces& places, const graphics::SystemPalette& palette)
+    : m_services(services), m_tmrAVC(std::move(tmrAVC)), m_palette(palette),
+      m_programFolder(places.programFolder) {
+    const host::WindowDefinition definition =
+        host::loadWindowDefinition(QFile::encodeName(places.definitionFile).toStdString());
+    const QString resourceFolder = QFileInfo(places.definitionFile).absolutePath();
+
+    setObjectName(QString::fromStdString(definition.name));
+    setWindowTitle(ProgramTitle);
+    setWindowIcon(QIcon(QDir(resourceFolder).filePath(QStringLiteral("pictures/brevox.png"))));
+    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    setFixedSize(pixelRect(0, 0, definition.width, definition.height).size());
+    setFont(qtFont(definition.font));
+    QPalette colours = QWidget::palette();
+    colours.setColor(QPalette::Window, qtColour(common::syscolour::ButtonHighlight, m_palette));
+    setPalette(colours);
+    setAutoFillBackground(true);
+
+    buildControls(definition);
+    Form_Load();
+}
+
+FrmConvert::~FrmConvert() {
+    AVC1.reset();
+}
+
+void FrmConvert::buildControls(const host::WindowDefinition& definition) {
+    std::map<std::string, QWidget*> byName;
+    std::vector<std::pair<int, QWidget*>> tabOrder;
+    for (const host::ControlDefinition& control : definition.controls) {
+        QWidget* parent = control.container.empty() ? this : byName.at(control.container);
+        QWidget* widget = nullptr;
+        if (control.type == "ShapeButton") {
+            auto button = std::make_unique<HostedButton>(parent, m_palette);
+            host_qt::ControlWidget& host = button->widget();
+            host.setObjectName(QString::fromStdString(control.name));
+            host.setDisplayName(QString::fromStdString(control.name).toStdU16String());
+            host.setAmbientFont(definition.font);
+            host.setGeometryTwips(control.left, control.top, control.width, control.height);
+            host.restore(control.properties);
+            widget = &host;
+            std::unique_ptr<HostedButton>* slot =
+                control.name == "cmdConvertFile"    ? &m_cmdConvertFile
+                : control.name == "cmdConvertVideo" ? &m_cmdConvertVideo
+                : control.name == "cmdConvertStop"  ? &m_cmdConvertStop
+                : control.name == "cmdConvertSave"  ? &m_cmdConvertSave
+                                                    : nullptr;
+            if (slot == nullptr)
+                throw std::runtime_error("unknown button " + control.name);
+            *slot = std::move(button);
+        } else if (control.type == "VistaProgress") {
+            m_VistaProg = std::make_unique<HostedProgress>(parent, m_palette);
+            host_qt::ControlWidget& host = m_VistaProg->widget();
+            host.setObjectName(QString::fromStdString(control.name));
+            host.setDisplayName(QString::fromStdString(control.name).toStdU16String());
+            host.setGeometryTwips(control.left, control.top, control.width, control.height);
+            host.restore(control.properties);
+            widget = &host;
+        } else {
+            widget = createStandardControl(control, parent, m_palette);
+        }
+        byName[control.name] = widget;
+        tabOrder.emplace_back(control.tabIndex, widget);
+    }
+
+    m_lblStatus = required(qobject_cast<QLabel*>(byName["lblStatus"]), "lblStatus");
+    m_cmbConvert = required(qobject_cast<QComboBox*>(byName["cmbConvert"]), "cmbConvert");
+    m_txtFile = required(qobject_cast<QLineEdit*>(byName["txtFile"]), "txtFile");
+    required(m_cmdConvertFile.get(), "cmdConvertFile");
+    required(m_cmdConvertVideo.get(), "cmdConvertVideo");
+    required(m_cmdConvertStop.get(), "cmdConvertStop");
+    required(m_cmdConvertSave.get(), "cmdConvertSave");
+    required(m_VistaProg.get(), "VistaProg");
+    for (const LinkTarget& link : LinkTargets) {
+        QWidget* label = required(byName[link.label], link.label);
+        label->installEventFilter(this);
+        m_linkLabels[label] = QString::fromLatin1(link.label);
+    }
+    // The banner lies under everything; the link labels show through onto it.
+    if (QWidget* banner = byName["Image1"])
+        banner->lower();
+
+    std::stable_sort(tabOrder.begin(), tabOrder.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (std::size_t i = 1; i < tabOrder.size(); ++i)
+        QWidget::setTabOrder(tabOrder[i - 1].second, tabOrder[i].second);
+
+    m_cmdConvertFile->onClick([this] { cmdConvertFile_Click(); });
+    m_cmdConvertVideo->onClick([this] { cmdConvertVideo_Click(); });
+    m_cmdConvertStop->onClick([this] { cmdConvertStop_Click(); });
+    m_cmdConvertSave->onClick([this] { cmdConvertSave_Click(); });
+}
+
+QString FrmConvert::outputFolder() const {
+    return QDir(m_programFolder).filePath(QStringLiteral("Media")) + QDir::separator();
+}
+
+QString FrmConvert::linkTarget(const QString& labelName) const {
+    for (const LinkTarget& link : LinkTargets)
+        if (labelName == QLatin1String(link.label))
+            return QDir(m_programFolder)
+                .filePath(QStringLiteral("help/") + QString::fromLatin1(link.page));
+    return {};
+}
+
+void FrmConvert::Form_Load() {
+    engine::AVCEvents& owner = *this;
+    AVC1 = std::make_unique<engine::AVC>(owner, *m_tmrAVC,
+                                         QFile::encodeName(m_programFolder).toStdString());
+    LoadPresets();
+    // A folder that cannot be made is said at once, not left to a silent run later.
+    if (!FolderExists(outputFolder())) {
+        QString failure;
+        if (!ensureOutputFolder(failure))
+            m_services.showMessage(this,
+                                   QStringLiteral("无法创建输出文件夹：") + outputFolder() +
+                                       QStringLiteral("\r\n") + failure,
+                                   MessageIcon::Error, ProgramTitle);
+    }
+    m_cmdConvertVideo->setEnabled(false);
+    m_cmdConvertStop->setEnabled(false);
+    m_cmdConvertSave->setEnabled(false);
+}
+
+void FrmConvert::LoadPresets() {
+    for (const Preset& preset : listedPresets())
+        m_cmbConvert->addItem(
+            QString::fromLatin1(preset.name.data(), static_cast<qsizetype>(preset.name.size())));
+    m_cmbConvert->setCurrentIndex(0);
+}
+
+bool FrmConvert::ensureOutputFolder(QString& failure) {
+    QString folder = outputFolder();
+    return FolderExists(folder) ||
+           MakeFolder(
+               folder, [this] { m_services.processPendingMessages(); }, failure) == common::VbTrue;
+}
+
+void FrmConvert::cmdConvertFile_Click() {
+    const QString chosen = m_services.chooseOpenFile(this, MediaFilter);
+    if (chosen.isEmpty())
+        return;
+    const QString name = FileNameOf(chosen);
+    SourcePath = chosen;
+    m_txtFile->setText(SourcePath);
+    if (name.size() < 4) {
+        // No destination can be formed for the file now shown: it cannot be started.
+        DestBase.clear();
+        m_cmdConvertVideo->setEnabled(false);
+        showError(InvalidCallNumber, InvalidCallDescription);
+        return;
+    }
+    DestBase = outputFolder() + name.left(name.size() - 4);
+    m_cmdConvertVideo->setEnabled(true);
+    m_cmdConvertSave->setEnabled(true);
+}
+
+void FrmConvert::cmdConvertVideo_Click() {
+    m_VistaProg->setEnable(true);
+    QString failure;
+    if (!ensureOutputFolder(failure)) {
+        m_lblStatus->setText(NoOutputFolderStatus + failure);
+        showIdleLook();
+        return;
+    }
+    ApplyPreset(m_cmbConvert->currentText());
+    if (AVC1->running())
+        showRunningLook();
+    else
+        showIdleLook();
+}
+
+void FrmConvert::ApplyPreset(const QString& name) {
+    DestExt.clear();
+    const QByteArray key = name.toUtf8();
+    const Preset* preset = findPreset(std::string_view(key.constData(), key.size()));
+    if (preset == nullptr) {
+        m_services.showMessage(
+            this, QStringLiteral("Error: ") + name + QStringLiteral(" is not defined!"),
+            MessageIcon::Warning, ProgramTitle);
+        return;
+    }
+    DestExt = QString::fromLatin1(preset->extension.data(),
+                                  static_cast<qsizetype>(preset->extension.size()));
+    writePresetSettings(*preset, *AVC1);
+    AVC1->SourceFile(SourcePath.toStdString());
+    AVC1->DestFile((DestBase + DestExt).toStdString());
+    AVC1->ConvertMedia(common::VbTrue);
+}
+
+void FrmConvert::cmdConvertStop_Click() {
+    AVC1->CancelConvert();
+    m_VistaProg->setEnable(false);
+    m_cmdConvertFile->setEnabled(true);
+}
+
+void FrmConvert::cmdConvertSave_Click() {
+    m_services.openWithDesktop(outputFolder());
+}
+
+void FrmConvert::linkLabel_Click(const QString& labelName) {
+    m_services.openWithDesktop(linkTarget(labelName));
+}
+
+void FrmConvert::showRunningLook() {
+    m_cmdConvertStop->setEnabled(true);
+    m_cmdConvertFile->setEnabled(false);
+    m_cmdConvertVideo->setEnabled(false);
+}
+
+// A start that began no run: back to the look of a window with (or without) a chosen file.
+void FrmConvert::showIdleLook() {
+    m_VistaProg->setEnable(false);
+    m_cmdConvertStop->setEnabled(false);
+    m_cmdConvertFile->setEnabled(true);
+    m_cmdConvertVideo->setEnabled(!DestBase.isEmpty());
+}
+
+void FrmConvert::showError(int number, const QString& description) {
+    m_services.showMessage(this,
+                           QStringLiteral("Error: ") + QString::number(number) +
+                               QStringLiteral(".\r\n") + description,
+                           MessageIcon::Error, ProgramTitle);
+}
+
+void FrmConvert::Converting() {
+    if (DotState < 0 || DotState >= static_cast<std::int16_t>(RotatingStatus.size()))
+        return;
+    m_lblStatus->setText(RotatingStatus[static_cast<std::size_t>(DotState)]);
+    DotState = static_cast<std::int16_t>((DotState + 1) % RotatingStatus.size());
+}
+
+void FrmConvert::Complete() {
+    switch (AVC1->outcome()) {
+    case engine::RunOutcome::Failed:
+        m_lblStatus->setText(FailedStatus + QString::fromStdString(AVC1->failureReason()));
+        break;
+    case engine::RunOutcome::Stopped:
+        m_lblStatus->setText(StoppedStatus);
+        break;
+    case engine::RunOutcome::Succeeded:
+    case engine::RunOutcome::None:
+        m_lblStatus->setText(FinishedStatus);
+        break;
+    }
+    m_lblStatus->setToolTip(m_lblStatus->text());
+    m_tmrAVC->setEnabled(false);
+    m_VistaProg->setEnable(false);
+    m_cmdConvertFile->setEnabled(true);
+    m_cmdConvertStop->setEnabled(false);
+    DotState = 0;
+}
+
+void FrmConvert::ErrorEvent(std::string& ErrorMessage) {
+    m_lblStatus->setText(QString::fromStdString(ErrorMessage));
+    m_tmrAVC->setEnabled(false);
+    DotState = 0;
+}
+
+void FrmConvert::closeEvent(QCloseEvent* event) {
+    // The engine goes; a tool still running is left to end when its pipe closes.
+    AVC1.reset();
+    event->accept();
+}
+
+bool FrmConvert::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonRelease) {
+        const auto link = m_linkLabels.find(watched);
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (link != m_linkLabels.end() && mouse->button() == Qt::LeftButton &&
+            static_cast<QWidget*>(watched)->rect().contains(mouse->position().toPoint())) {
+            linkLabel_Click(link->second);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace main_window

@@ -1,0 +1,111 @@
+#pragma once
+
+#include "common/timer.h"
+#include "engine/avc.h"
+#include "graphics/system_palette.h"
+#include "host/window_definition.h"
+#include "main_window/hosted_button.h"
+#include "main_window/hosted_progress.h"
+#include "main_window/window_services.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <cstdint>
+#include <map>
+#include <memory>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+
+namespace main_window {
+
+// Where the window finds its parts.
+struct WindowPlaces {
+    QString programFolder;  // brevox.dll, the output folder Media/ and the help pages
+    QString definitionFile; // the window's controls and their saved state
+};
+
+// The program's title: the window caption and the caption of every message box.
+inline const QString ProgramTitle = QStringLiteral("Brevox 媒体转换器");
+
+// The open-file dialog's one filter entry.
+extern const QString MediaFilter;
+
+// frmConvert: the program's only window. It builds its controls from its definition, runs the
+// load sequence and carries the workflow: choose a file, start, stop, watch, open the output.
+class FrmConvert : public QWidget, private engine::AVCEvents {
+public:
+    // `tmrAVC` becomes the window's timer that the engine drives. `palette` must outlive the
+    // window. Runs the load sequence before returning.
+    FrmConvert(WindowServices& services, std::unique_ptr<common::Timer> tmrAVC,
+               const WindowPlaces& places, const graphics::SystemPalette& palette);
+    ~FrmConvert() override;
+
+    // Handlers of the controls.
+    void cmdConvertFile_Click();
+    void cmdConvertVideo_Click();
+    void cmdConvertStop_Click();
+    void cmdConvertSave_Click();
+    void linkLabel_Click(const QString& labelName);
+
+    // The output folder: the program's folder followed by "Media" and a separator.
+    QString outputFolder() const;
+    // The help page a link label opens.
+    QString linkTarget(const QString& labelName) const;
+
+    engine::AVC& engine() { return *AVC1; }
+    common::Timer& timer() { return *m_tmrAVC; }
+    HostedButton& cmdConvertFile() { return *m_cmdConvertFile; }
+    HostedButton& cmdConvertVideo() { return *m_cmdConvertVideo; }
+    HostedButton& cmdConvertStop() { return *m_cmdConvertStop; }
+    HostedButton& cmdConvertSave() { return *m_cmdConvertSave; }
+    HostedProgress& VistaProg() { return *m_VistaProg; }
+    QLabel& lblStatus() { return *m_lblStatus; }
+    QComboBox& cmbConvert() { return *m_cmbConvert; }
+    QLineEdit& txtFile() { return *m_txtFile; }
+    const QString& sourcePath() const { return SourcePath; }
+    const QString& destBase() const { return DestBase; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildControls(const host::WindowDefinition& definition);
+    void Form_Load();
+    void LoadPresets();
+    void ApplyPreset(const QString& name);
+    bool ensureOutputFolder(QString& failure);
+    void showRunningLook();
+    void showIdleLook();
+    void showError(int number, const QString& description);
+
+    void Converting() override;
+    void Complete() override;
+    void ErrorEvent(std::string& ErrorMessage) override;
+
+    WindowServices& m_services;
+    std::unique_ptr<common::Timer> m_tmrAVC;
+    const graphics::SystemPalette& m_palette;
+    QString m_programFolder;
+
+    std::unique_ptr<engine::AVC> AVC1;
+    std::int16_t DotState = 0;
+    QString SourcePath;
+    QString DestBase;
+    QString DestExt;
+
+    std::unique_ptr<HostedButton> m_cmdConvertFile;
+    std::unique_ptr<HostedButton> m_cmdConvertVideo;
+    std::unique_ptr<HostedButton> m_cmdConvertStop;
+    std::unique_ptr<HostedButton> m_cmdConvertSave;
+    std::unique_ptr<HostedProgress> m_VistaProg;
+    QLabel* m_lblStatus = nullptr;
+    QComboBox* m_cmbConvert = nullptr;
+    QLineEdit* m_txtFile = nullptr;
+    std::map<QObject*, QString> m_linkLabels;
+};
+
+} // namespace main_window

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "controls/shape_button/core/shape_button.h"
+#include "host/qt/control_widget.h"
+
+#include <functional>
+#include <memory>
+
+namespace main_window {
+
+// One ShapeButton on the window: the Qt widget that hosts it, the control itself, and the
+// window's handler of its Click event.
+class HostedButton : private shape_button::ShapeButtonEvents {
+public:
+    HostedButton(QWidget* parent, const graphics::SystemPalette& palette);
+    ~HostedButton();
+    HostedButton(const HostedButton&) = delete;
+    HostedButton& operator=(const HostedButton&) = delete;
+
+    host_qt::ControlWidget& widget() { return *m_widget; }
+    shape_button::ShapeButton& button() { return *m_button; }
+    void onClick(std::function<void()> handler) { m_clicked = std::move(handler); }
+
+    bool isEnabled() const { return m_button->Enabled() == common::VbTrue; }
+    void setEnabled(bool enabled) { m_button->setEnabled(common::toVbBool(enabled)); }
+
+private:
+    void Click() override;
+    shape_button::ShapeButtonEvents* events() { return this; }
+
+    host_qt::ControlWidget* m_widget; // owned by the parent widget
+    std::unique_ptr<shape_button::ShapeButton> m_button;
+    std::function<void()> m_clicked;
+};
+
+} // namespace main_window

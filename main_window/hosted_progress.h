@@ -1,0 +1,29 @@
+#pragma once
+
+#include "controls/progress_bar/vista_progress.h"
+#include "host/qt/control_widget.h"
+
+#include <memory>
+
+namespace main_window {
+
+// The busy bar on the window: the Qt widget that hosts it and the control itself.
+class HostedProgress {
+public:
+    HostedProgress(QWidget* parent, const graphics::SystemPalette& palette);
+    ~HostedProgress();
+    HostedProgress(const HostedProgress&) = delete;
+    HostedProgress& operator=(const HostedProgress&) = delete;
+
+    host_qt::ControlWidget& widget() { return *m_widget; }
+    progress_bar::VistaProgress& bar() { return *m_bar; }
+
+    bool enable() const { return m_bar->Enable() == common::VbTrue; }
+    void setEnable(bool enable) { m_bar->setEnable(common::toVbBool(enable)); }
+
+private:
+    host_qt::ControlWidget* m_widget; // owned by the parent widget
+    std::unique_ptr<progress_bar::VistaProgress> m_bar;
+};
+
+} // namespace main_window

@@ -1,0 +1,153 @@
+// Conversions from the window with the real engine and the real tool.
+#include "window_fixture.h"
+
+#include <QDirIterator>
+#include <QSet>
+
+#include <filesystem>
+#include <fstream>
+
+namespace main_window_test {
+namespace {
+
+class ConversionTest : public WindowFixture {
+protected:
+    void SetUp() override {
+        WindowFixture::SetUp();
+        installTool();
+        openWindow();
+    }
+
+    // A short tone as 16-bit stereo WAV, made by ffmpeg.
+    QString makeWav(const QString& name, int seconds) {
+        const QString file = inTop(name);
+        runCommand(QStringLiteral("ffmpeg"),
+                   {"-v", "error", "-y", "-f", "lavfi", "-i",
+                    QStringLiteral("sine=frequency=440:sample_rate=44100:duration=%1").arg(seconds),
+                    "-ac", "2", file});
+        return file;
+    }
+
+    // Waits for the run to end, collecting every status text shown on the way.
+    QSet<QString> waitForTheEnd() {
+        QSet<QString> seen;
+        EXPECT_TRUE(waitUntil([&] {
+            seen.insert(status());
+            return !m_window->engine().running() && !m_window->cmdConvertStop().isEnabled();
+        }));
+        seen.insert(status());
+        return seen;
+    }
+
+    QString codecOf(const QString& file) {
+        return QString::fromUtf8(runCommand(QStringLiteral("ffprobe"),
+                                            {"-v", "error", "-show_entries", "stream=codec_name",
+                                             "-of", "csv=p=0", file}))
+            .trimmed();
+    }
+
+    QStringList leftoverParts() const {
+        QStringList parts;
+        QDirIterator files(mediaFolder(), {QStringLiteral("*.part")}, QDir::Files);
+        while (files.hasNext())
+            parts << files.next();
+        return parts;
+    }
+
+    // Processes of the tool started from this test's program folder.
+    int toolsRunningFromHere() const {
+        int count = 0;
+        for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+            std::error_code error;
+            const auto exe = std::filesystem::read_symlink(entry.path() / "exe", error);
+            if (!error && QString::fromStdString(exe.string()) == toolPath())
+                ++count;
+        }
+        return count;
+    }
+};
+
+TEST_F(ConversionTest, ConvertsAWavToMp3FromStartToFinish) {
+    const QString source = makeWav(QStringLiteral("tone.wav"), 3);
+    choose(source);
+    selectPreset(QStringLiteral("MPEG Layer-3 (MP3 128K)"));
+    m_window->cmdConvertVideo_Click();
+    EXPECT_EQ(look(), RunningLook);
+
+    const QSet<QString> seen = waitForTheEnd();
+    EXPECT_TRUE(seen.contains(QStringLiteral("正在解码....")));
+    EXPECT_EQ(status(), QStringLiteral("解码完成......."));
+    EXPECT_EQ(look(), FinishedLook);
+    EXPECT_FALSE(m_window->timer().enabled());
+
+    const QString output = mediaFolder() + QStringLiteral("/tone.mp3");
+    ASSERT_TRUE(QFileInfo(output).isFile());
+    EXPECT_EQ(codecOf(output), QStringLiteral("mp3"));
+    EXPECT_TRUE(leftoverParts().isEmpty());
+
+    // The next run sends only its own preset's settings: the finished run cleared the job.
+    choose(source);
+    selectPreset(QStringLiteral("WAVE (WAV)"));
+    m_window->cmdConvertVideo_Click();
+    const std::string commandLine = m_window->engine().commandLine();
+    EXPECT_EQ(commandLine.find("-ab 128 -ar 44100"), std::string::npos);
+    EXPECT_NE(commandLine.find("-f wav -acodec pcm_s16le -ab 128 -ar 41000 -ac 2 "),
+              std::string::npos);
+    waitForTheEnd();
+    EXPECT_EQ(status(), QStringLiteral("解码完成......."));
+    EXPECT_EQ(codecOf(mediaFolder() + QStringLiteral("/tone.wav")), QStringLiteral("pcm_s16le"));
+}
+
+TEST_F(ConversionTest, StopInMidRunSaysStoppedAndLeavesNothingBehind) {
+    // Long enough that the stop lands while the tool still works.
+    const QString source = makeWav(QStringLiteral("long.wav"), 600);
+    choose(source);
+    selectPreset(QStringLiteral("MPEG Layer-3 (MP3 320K)"));
+    m_window->cmdConvertVideo_Click();
+    ASSERT_EQ(look(), RunningLook);
+    ASSERT_TRUE(waitUntil([&] { return status().startsWith(QStringLiteral("正在解码")); }));
+    ASSERT_TRUE(m_window->engine().running());
+
+    m_window->cmdConvertStop_Click();
+    EXPECT_TRUE(m_window->cmdConvertFile().isEnabled());
+    EXPECT_FALSE(m_window->VistaProg().enable());
+
+    waitForTheEnd();
+    EXPECT_EQ(status(), QStringLiteral("已停止解码"));
+    EXPECT_EQ(look(), FinishedLook);
+    EXPECT_EQ(toolsRunningFromHere(), 0);
+    EXPECT_TRUE(leftoverParts().isEmpty());
+}
+
+TEST_F(ConversionTest, AFailingConversionShowsTheToolsReason) {
+    const QString source = inTop(QStringLiteral("broken.wav"));
+    std::ofstream(source.toStdString()) << "this is no media file";
+    choose(source);
+    selectPreset(QStringLiteral("MPEG Layer-3 (MP3 128K)"));
+    m_window->cmdConvertVideo_Click();
+    waitForTheEnd();
+    EXPECT_TRUE(status().startsWith(QStringLiteral("解码失败: "))) << status().toStdString();
+    EXPECT_GT(status().size(), QStringLiteral("解码失败: ").size());
+    EXPECT_EQ(look(), FinishedLook);
+    EXPECT_FALSE(QFileInfo::exists(mediaFolder() + QStringLiteral("/broken.mp3")));
+    EXPECT_TRUE(leftoverParts().isEmpty());
+}
+
+// Closing the window ends the program's part at once; the tool notices its closed pipe and
+// ends by itself, leaving no part file.
+TEST_F(ConversionTest, ClosingTheWindowDuringARunLeavesTheToolToEndByItself) {
+    const QString source = makeWav(QStringLiteral("long.wav"), 600);
+    choose(source);
+    selectPreset(QStringLiteral("MPEG Layer-3 (MP3 320K)"));
+    m_window->cmdConvertVideo_Click();
+    ASSERT_TRUE(waitUntil([&] { return status().startsWith(QStringLiteral("正在解码")); }));
+    ASSERT_EQ(toolsRunningFromHere(), 1);
+
+    m_window->close();
+    m_window.reset();
+    EXPECT_TRUE(waitUntil([&] { return toolsRunningFromHere() == 0; }));
+    EXPECT_TRUE(leftoverParts().isEmpty());
+}
+
+} // namespace
+} // namespace main_window_test

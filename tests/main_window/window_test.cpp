@@ -1,0 +1,302 @@
+#include "window_fixture.h"
+
+#include "main_window/qt_conversions.h"
+
+#include <QGroupBox>
+#include <QTest>
+
+namespace main_window_test {
+namespace {
+
+using main_window::MessageIcon;
+
+class WindowTest : public WindowFixture {};
+
+TEST_F(WindowTest, LoadsIdleWithTheFirstPresetAndMakesTheOutputFolder) {
+    openWindow();
+    auto& window = *m_window;
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Brevox 媒体转换器"));
+    EXPECT_EQ(window.size(), QSize(447, 415)); // 6705 x 6225 twips
+    EXPECT_EQ(window.minimumSize(), window.maximumSize());
+    EXPECT_FALSE(window.windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_FALSE(window.windowIcon().isNull());
+
+    EXPECT_EQ(window.cmbConvert().count(), 29);
+    EXPECT_EQ(window.cmbConvert().currentText(), QStringLiteral("FLV (Flash Live Video)"));
+    EXPECT_FALSE(window.cmbConvert().isEditable());
+    EXPECT_EQ(look(), NoFileLook);
+    EXPECT_TRUE(status().isEmpty());
+    EXPECT_TRUE(window.txtFile().text().isEmpty());
+    EXPECT_FALSE(window.txtFile().isEnabled());
+    EXPECT_TRUE(QFileInfo(mediaFolder()).isDir());
+    EXPECT_EQ(window.outputFolder(), mediaFolder() + QDir::separator());
+    EXPECT_TRUE(m_services.messages.empty());
+}
+
+// Every control at its place in its container, in twips as the design gives them.
+struct Placement {
+    const char* name;
+    const char* container;
+    int left, top, width, height;
+};
+
+TEST_F(WindowTest, PlacesEveryControlInItsContainer) {
+    openWindow();
+    const Placement placements[] = {
+        {"cmdConvertSave", "frmConvert", 4560, 4920, 1815, 495},
+        {"fralStatus", "frmConvert", 120, 3600, 6495, 1095},
+        {"VistaProg", "fralStatus", 480, 240, 5535, 255},
+        {"lblStatus", "fralStatus", 1560, 600, 3675, 315},
+        {"fraSetting", "frmConvert", 120, 2640, 6495, 855},
+        {"cmbConvert", "fraSetting", 960, 360, 4410, 300},
+        {"fraBrowse", "frmConvert", 120, 1680, 6495, 855},
+        {"txtFile", "fraBrowse", 360, 300, 4335, 375},
+        {"cmdConvertFile", "fraBrowse", 4800, 240, 1455, 495},
+        {"cmdConvertStop", "frmConvert", 2520, 4920, 1575, 495},
+        {"cmdConvertVideo", "frmConvert", 360, 4920, 1575, 495},
+        {"lblSisterApp", "frmConvert", 3840, 5760, 2655, 255},
+        {"lblWebsite", "frmConvert", 4560, 120, 975, 255},
+        {"lblZx", "frmConvert", 4920, 600, 1575, 255},
+        {"lblHomeSite", "frmConvert", 5400, 120, 1095, 255},
+        {"Image1", "frmConvert", 0, 0, 6750, 1500},
+    };
+    for (const Placement& expected : placements) {
+        SCOPED_TRACE(expected.name);
+        auto* control = m_window->findChild<QWidget*>(QString::fromLatin1(expected.name));
+        ASSERT_NE(control, nullptr);
+        EXPECT_EQ(control->parentWidget()->objectName(), QString::fromLatin1(expected.container));
+        // The busy bar keeps its own height (255) by its resize rule.
+        EXPECT_EQ(control->geometry(), main_window::pixelRect(expected.left, expected.top,
+                                                              expected.width, expected.height));
+    }
+}
+
+TEST_F(WindowTest, ShowsTheDesignedTextsAndFrames) {
+    openWindow();
+    const std::pair<const char*, const char*> frames[] = {
+        {"fralStatus", "状态说明"}, {"fraSetting", "解码设置"}, {"fraBrowse", "打开文件"}};
+    for (const auto& [name, caption] : frames) {
+        auto* frame = m_window->findChild<QGroupBox*>(QString::fromLatin1(name));
+        ASSERT_NE(frame, nullptr) << name;
+        EXPECT_EQ(frame->title(), QString::fromUtf8(caption));
+        EXPECT_EQ(frame->palette().color(QPalette::Window), QColor(Qt::white));
+    }
+    // Captions keep their blanks.
+    EXPECT_EQ(m_window->cmdConvertSave().button().Caption(), u"   浏览保存文件夹       ");
+    EXPECT_EQ(m_window->cmdConvertFile().button().Caption(), u"  打开文件    ");
+    EXPECT_EQ(m_window->cmdConvertStop().button().Caption(), u"   停止解码    ");
+    EXPECT_EQ(m_window->cmdConvertVideo().button().Caption(), u"   开始解码    ");
+    EXPECT_EQ(m_window->cmdConvertVideo().button().ButtonStyleColors(), 3);
+    EXPECT_EQ(m_window->cmdConvertStop().button().Font().name, u"Tahoma");
+    EXPECT_EQ(m_window->cmdConvertFile().button().Font().name, u"宋体");
+    for (auto* button : {&m_window->cmdConvertFile(), &m_window->cmdConvertVideo(),
+                         &m_window->cmdConvertStop(), &m_window->cmdConvertSave()}) {
+        const auto& control = button->button();
+        EXPECT_EQ(control.ButtonStyle(), 7);
+        EXPECT_EQ(control.PictureAlignment(), 1);
+        EXPECT_EQ(control.BackColor(), 0x00D8D8D8u);
+        EXPECT_EQ(control.BackColorPressed(), 0x00EFCE92u);
+        EXPECT_EQ(control.BackColorHover(), 0x00F7DBA5u);
+        ASSERT_NE(control.Picture(), nullptr);
+        EXPECT_EQ(control.Picture()->width(), 16);
+        EXPECT_EQ(control.Picture()->height(), 16);
+    }
+    EXPECT_EQ(m_window->lblStatus().alignment() & Qt::AlignHCenter, Qt::AlignHCenter);
+}
+
+TEST_F(WindowTest, TheDialogOffersTheOneMediaFilter) {
+    openWindow();
+    m_window->cmdConvertFile_Click();
+    ASSERT_EQ(m_services.filters.size(), 1);
+    const QString filter = m_services.filters.front();
+    EXPECT_TRUE(filter.startsWith(QStringLiteral("All Media Files|*.mpeg;*.wmv;")));
+    EXPECT_EQ(filter.section(u'|', 1).split(u';').size(), 54);
+    EXPECT_TRUE(filter.endsWith(QStringLiteral(";*.swf;*.ppt")));
+}
+
+struct ChoiceCase {
+    const char* chosen;
+    const char* destBase; // after the output folder
+};
+
+class ChoiceTest : public WindowFixture, public testing::WithParamInterface<ChoiceCase> {};
+
+TEST_P(ChoiceTest, FormsTheDestinationFromTheNameWithoutItsLastFourCharacters) {
+    openWindow();
+    const QString chosen = QString::fromUtf8(GetParam().chosen);
+    choose(chosen);
+    EXPECT_EQ(m_window->sourcePath(), chosen);
+    EXPECT_EQ(m_window->txtFile().text(), chosen);
+    EXPECT_EQ(m_window->destBase(),
+              m_window->outputFolder() + QString::fromUtf8(GetParam().destBase));
+    EXPECT_EQ(look(), FileChosenLook);
+    EXPECT_TRUE(m_services.messages.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, ChoiceTest,
+                         testing::Values(ChoiceCase{"/music/song.flac", "song."},
+                                         ChoiceCase{"/music/song.wav", "song"},
+                                         ChoiceCase{"/music/abcd", ""},
+                                         ChoiceCase{"song.wav", "song"},
+                                         ChoiceCase{"/视频 目录/我的 歌曲.wav", "我的 歌曲"}));
+
+TEST_F(WindowTest, ANameShorterThanFourCharactersIsTheErrorMessage) {
+    openWindow();
+    choose(QStringLiteral("/music/song.wav"));
+    choose(QStringLiteral("/music/abc"));
+    ASSERT_EQ(m_services.messages.size(), 1u);
+    EXPECT_EQ(m_services.messages[0].text,
+              QStringLiteral("Error: 5.\r\nInvalid procedure call or argument"));
+    EXPECT_EQ(m_services.messages[0].icon, MessageIcon::Error);
+    EXPECT_EQ(m_services.messages[0].title, QStringLiteral("Brevox 媒体转换器"));
+    // The file shown cannot be converted: no start with the earlier file's destination.
+    EXPECT_EQ(m_window->txtFile().text(), QStringLiteral("/music/abc"));
+    EXPECT_FALSE(m_window->cmdConvertVideo().isEnabled());
+}
+
+TEST_F(WindowTest, ACancelledDialogChangesNothing) {
+    openWindow();
+    choose(QString());
+    EXPECT_EQ(look(), NoFileLook);
+    EXPECT_TRUE(m_window->txtFile().text().isEmpty());
+
+    choose(QStringLiteral("/music/song.wav"));
+    choose(QString());
+    EXPECT_EQ(m_window->sourcePath(), QStringLiteral("/music/song.wav"));
+    EXPECT_EQ(look(), FileChosenLook);
+    EXPECT_TRUE(m_services.messages.empty());
+}
+
+TEST_F(WindowTest, ClickingTheOpenButtonShowsTheDialog) {
+    openWindow();
+    m_window->show();
+    m_services.answerDialog(QStringLiteral("/music/song.wav"));
+    QTest::mouseClick(&m_window->cmdConvertFile().widget(), Qt::LeftButton);
+    EXPECT_EQ(m_services.filters.size(), 1);
+    EXPECT_EQ(m_window->sourcePath(), QStringLiteral("/music/song.wav"));
+}
+
+// Starting without the tool: the engine's message, and the window stays idle.
+TEST_F(WindowTest, AMissingToolLeavesTheWindowIdleWithTheEngineMessage) {
+    openWindow();
+    choose(QStringLiteral("/music/song.flac"));
+    selectPreset(QStringLiteral("MPEG Layer-3 (MP3 128K)"));
+    m_window->cmdConvertVideo_Click();
+    EXPECT_EQ(status(), QStringLiteral("Unable to locate brevox.dll"));
+    EXPECT_EQ(look(), FileChosenLook);
+    EXPECT_FALSE(m_window->timer().enabled());
+    // The destination keeps the source's extra dot: song..mp3.
+    EXPECT_TRUE(QString::fromStdString(m_window->engine().commandLine())
+                    .endsWith(mediaFolder() + QStringLiteral("/song..mp3\"")));
+}
+
+TEST_F(WindowTest, StartingWithoutTouchingTheListConvertsToFlv) {
+    openWindow();
+    choose(QStringLiteral("/music/song.wav"));
+    m_window->cmdConvertVideo_Click();
+    EXPECT_EQ(QString::fromStdString(m_window->engine().commandLine()),
+              toolPath() +
+                  QStringLiteral(" -i \"/music/song.wav\" -y -b 360 -r 25 -s 352x288 -vcodec h263 "
+                                 "-acodec mp3 -ab 64 -ar 22050 -ac 1 \"") +
+                  mediaFolder() + QStringLiteral("/song.flv\""));
+}
+
+TEST_F(WindowTest, CustomFormatIsAcceptedThoughNeverListed) {
+    openWindow();
+    EXPECT_EQ(m_window->cmbConvert().findText(QStringLiteral("Custom Format")), -1);
+    choose(QStringLiteral("/music/clip.mov"));
+    m_window->cmbConvert().setEditable(true);
+    m_window->cmbConvert().setEditText(QStringLiteral("Custom Format"));
+    m_window->cmdConvertVideo_Click();
+    EXPECT_TRUE(m_services.messages.empty());
+    EXPECT_TRUE(QString::fromStdString(m_window->engine().commandLine())
+                    .endsWith(QStringLiteral("-y -b 360 -r 29.97 -s 640x480 -vcodec xvid "
+                                             "-deinterlace -sameq -ac 2 \"") +
+                              mediaFolder() + QStringLiteral("/clip.avi\"")));
+}
+
+TEST_F(WindowTest, AnUnknownPresetIsTheWarningAndLeavesTheWindowIdle) {
+    openWindow();
+    choose(QStringLiteral("/music/song.wav"));
+    m_window->cmbConvert().setEditable(true);
+    m_window->cmbConvert().setEditText(QStringLiteral("FLAC (Lossless)"));
+    m_window->cmdConvertVideo_Click();
+    ASSERT_EQ(m_services.messages.size(), 1u);
+    EXPECT_EQ(m_services.messages[0].text,
+              QStringLiteral("Error: FLAC (Lossless) is not defined!"));
+    EXPECT_EQ(m_services.messages[0].icon, MessageIcon::Warning);
+    EXPECT_EQ(m_services.messages[0].title, QStringLiteral("Brevox 媒体转换器"));
+    EXPECT_TRUE(m_window->engine().commandLine().empty()); // the engine was not touched
+    EXPECT_EQ(look(), FileChosenLook);
+}
+
+TEST_F(WindowTest, AnEmptyListGivesTheWarningWithAnEmptyName) {
+    openWindow();
+    choose(QStringLiteral("/music/song.wav"));
+    m_window->cmbConvert().clear();
+    m_window->cmdConvertVideo_Click();
+    ASSERT_EQ(m_services.messages.size(), 1u);
+    EXPECT_EQ(m_services.messages[0].text, QStringLiteral("Error:  is not defined!"));
+}
+
+// A start that fails early leaves its settings in the engine; the next preset adds to them.
+TEST_F(WindowTest, SettingsOfAFailedStartCombineWithTheNextPreset) {
+    openWindow();
+    choose(QStringLiteral("/music/song.wav"));
+    m_window->cmdConvertVideo_Click(); // FLV, no tool
+    selectPreset(QStringLiteral("iPOD Nano (MP3)"));
+    m_window->cmdConvertVideo_Click();
+    EXPECT_NE(m_window->engine().commandLine().find("-vcodec h263 -acodec mp3 -ab 64"),
+              std::string::npos);
+}
+
+TEST_F(WindowTest, AnOutputFolderThatCannotBeMadeIsSaidAtLoadAndAtStart) {
+    QFile blocker(mediaFolder());
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    openWindow();
+    ASSERT_EQ(m_services.messages.size(), 1u);
+    EXPECT_TRUE(m_services.messages[0].text.startsWith(QStringLiteral("无法创建输出文件夹：") +
+                                                       mediaFolder()));
+    EXPECT_GT(m_services.messages[0].text.section(QStringLiteral("\r\n"), 1).size(), 0);
+    EXPECT_EQ(m_services.messages[0].icon, MessageIcon::Error);
+
+    installTool();
+    choose(inTop(QStringLiteral("song.wav")));
+    m_window->cmdConvertVideo_Click();
+    EXPECT_TRUE(status().startsWith(QStringLiteral("无法创建输出文件夹: ")));
+    EXPECT_EQ(look(), FileChosenLook);
+    EXPECT_TRUE(m_window->engine().commandLine().empty()); // nothing was started
+}
+
+TEST_F(WindowTest, TheOutputButtonOpensTheOutputFolder) {
+    openWindow();
+    m_window->cmdConvertSave_Click();
+    EXPECT_EQ(m_services.opened, QStringList{m_window->outputFolder()});
+}
+
+// The link labels open help pages shipped beside the real program.
+TEST_F(WindowTest, LinkLabelsOpenTheShippedHelpPages) {
+    m_programFolder = QStringLiteral(BREVOX_PROGRAM_DIR);
+    openWindow();
+    m_window->show();
+    for (const char* name : {"lblWebsite", "lblSisterApp", "lblHomeSite", "lblZx"}) {
+        SCOPED_TRACE(name);
+        auto* label = m_window->findChild<QLabel*>(QString::fromLatin1(name));
+        ASSERT_NE(label, nullptr);
+        EXPECT_FALSE(label->text().isEmpty());
+        EXPECT_FALSE(label->toolTip().isEmpty());
+        EXPECT_EQ(label->cursor().shape(), Qt::PointingHandCursor);
+        m_services.opened.clear();
+        QTest::mouseClick(label, Qt::LeftButton);
+        ASSERT_EQ(m_services.opened.size(), 1);
+        EXPECT_TRUE(QFileInfo(m_services.opened[0]).isFile()) << m_services.opened[0].toStdString();
+    }
+    EXPECT_EQ(m_window->linkTarget(QStringLiteral("lblSisterApp")),
+              m_window->linkTarget(QStringLiteral("lblHomeSite")));
+    EXPECT_NE(m_window->linkTarget(QStringLiteral("lblWebsite")),
+              m_window->linkTarget(QStringLiteral("lblZx")));
+}
+
+} // namespace
+} // namespace main_window_test
