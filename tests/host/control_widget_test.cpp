@@ -1,0 +1,169 @@
+#include "host/qt/control_widget.h"
+#include "host/qt/qt_timer.h"
+#include "probe_control.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using hosttest::ProbeControl;
+using Log = std::vector<std::string>;
+
+QApplication& application() {
+    static int argc = 1;
+    static char name[] = "control_widget_test";
+    static char* argv[] = {name, nullptr};
+    static QApplication app(argc, argv);
+    return app;
+}
+
+// The log without paints, which Qt asks for whenever it repaints the window.
+Log inputOnly(const Log& log) {
+    Log out;
+    for (const auto& entry : log)
+        if (entry != "paint")
+            out.push_back(entry);
+    return out;
+}
+
+// A window holding one control widget of 20 x 10 pixels at (10, 10).
+struct Window {
+    struct Started {
+        Started() { application(); }
+    } started;
+    QWidget top;
+    host_qt::ControlWidget widget{&top};
+    ProbeControl control{widget};
+
+    Window() {
+        top.resize(100, 60);
+        widget.attach(&control);
+        widget.setScaleMode(graphics::ScaleUnit::Pixels);
+        widget.setGeometryTwips(150, 150, 300, 150);
+        top.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&top));
+        control.log.clear();
+    }
+    ~Window() { widget.releaseCapture(); }
+
+    // The pointer moves to a point of the top-level window, through Qt's whole input path.
+    void moveTo(int x, int y) { QTest::mouseMove(top.windowHandle(), QPoint(x, y)); }
+};
+
+TEST(ControlWidget, SizeIsSetAtOnceInTwipsWithTheResizeNotification) {
+    Window w;
+    EXPECT_EQ(w.widget.QWidget::width(), 20);
+    EXPECT_EQ(w.widget.pos(), QPoint(10, 10));
+    w.widget.setWidth(375);
+    EXPECT_EQ(w.widget.QWidget::width(), 25);
+    EXPECT_EQ(w.widget.width(), 375);
+    EXPECT_EQ(w.widget.surface().width(), 25);
+    EXPECT_EQ(w.control.log, (Log{"resize", "paint"}));
+}
+
+TEST(ControlWidget, WindowRegionAndTransparencyBecomeTheWidgetMask) {
+    Window w;
+    EXPECT_TRUE(w.widget.mask().isEmpty());
+    w.widget.setWindowRegion(graphics::Region::roundRect(0, 0, 20, 10, 15, 15), true);
+    const QRegion rounded = w.widget.mask();
+    EXPECT_FALSE(rounded.contains(QPoint(0, 0)));
+    EXPECT_TRUE(rounded.contains(QPoint(10, 0)));
+    EXPECT_TRUE(rounded.contains(QPoint(19, 5)));
+    EXPECT_FALSE(rounded.contains(QPoint(19, 9)));
+
+    auto& surface = w.widget.surface();
+    surface.setBackColor(0x00FFFFFF);
+    surface.clear();
+    surface.setPixel(10, 5, 0x00000000);
+    w.widget.setBackStyle(host::BackStyleTransparent);
+    w.widget.setMaskColor(0x00FFFFFF);
+    w.widget.setMaskPicture(std::make_shared<graphics::Picture>(surface.image()));
+    EXPECT_EQ(w.widget.mask(), QRegion(10, 5, 1, 1));
+
+    w.widget.setWindowRegion(std::nullopt, false);
+    w.widget.setBackStyle(host::BackStyleOpaque);
+    EXPECT_TRUE(w.widget.mask().isEmpty());
+    EXPECT_FALSE(w.widget.appliedMask().has_value());
+}
+
+TEST(ControlWidget, LeavingIsSeenWhileCaptured) {
+    Window w;
+    w.moveTo(15, 15);
+    EXPECT_EQ(inputOnly(w.control.log), (Log{"enter"}));
+    EXPECT_EQ(w.widget.captureWindow(), w.widget.hWnd());
+    w.moveTo(25, 18);
+    w.moveTo(60, 40);
+    EXPECT_EQ(inputOnly(w.control.log), (Log{"enter", "leave"}));
+    EXPECT_EQ(w.widget.captureWindow(), 0u);
+}
+
+TEST(ControlWidget, LeavingIsSeenWithoutCapture) {
+    Window w;
+    w.moveTo(15, 15);
+    w.widget.releaseCapture();
+    w.moveTo(60, 40);
+    EXPECT_EQ(inputOnly(w.control.log), (Log{"enter", "leave"}));
+}
+
+TEST(ControlWidget, ClickAfterMouseUpAndDoubleClickInPlaceOfTheSecondPress) {
+    Window w;
+    QTest::mouseClick(w.top.windowHandle(), Qt::LeftButton, {}, QPoint(13, 14));
+    EXPECT_EQ(inputOnly(w.control.log), (Log{"enter", "down 1 3,4", "up 1 3,4", "click"}));
+    w.control.log.clear();
+    QTest::mouseDClick(w.top.windowHandle(), Qt::LeftButton, {}, QPoint(13, 14));
+    const Log expected = {"down 1 3,4", "up 1 3,4", "click", "dblclick", "up 1 3,4"};
+    // Qt may report the first press of a double click as a fresh click sequence.
+    const Log seen = inputOnly(w.control.log);
+    ASSERT_GE(seen.size(), 5u);
+    EXPECT_EQ(Log(seen.end() - 5, seen.end()), expected);
+}
+
+TEST(ControlWidget, KeysAndFocusReachTheControl) {
+    Window w;
+    w.widget.clearFocus();
+    QApplication::processEvents();
+    w.control.log.clear();
+    w.widget.setFocus();
+    QApplication::processEvents();
+    QTest::keyClick(&w.widget, Qt::Key_Space);
+    QTest::keyClick(&w.widget, Qt::Key_Return, Qt::ShiftModifier);
+    w.widget.clearFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(inputOnly(w.control.log),
+              (Log{"gotfocus", "keydown 32 0", "keypress 32", "keyup 32 0", "keydown 16 1",
+                   "keydown 13 1", "keypress 13", "keyup 13 1", "keyup 16 0", "lostfocus"}));
+}
+
+TEST(ControlWidget, DisabledControlGetsNoMouse) {
+    Window w;
+    w.widget.clearFocus();
+    w.widget.setEnabled(false);
+    w.control.log.clear();
+    EXPECT_FALSE(w.widget.enabled());
+    QTest::mouseClick(w.top.windowHandle(), Qt::LeftButton, {}, QPoint(13, 14));
+    EXPECT_EQ(inputOnly(w.control.log), Log{});
+}
+
+TEST(QtTimer, TicksOnTheEventLoopAtTheDesktopRate) {
+    application();
+    struct Counter : common::TimerListener {
+        int ticks = 0;
+        void timerTick() override { ++ticks; }
+    } counter;
+    host_qt::QtTimer timer;
+    timer.setListener(&counter);
+    timer.setInterval(1);
+    timer.setEnabled(true);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return counter.ticks >= 2; }, 10000));
+    timer.setEnabled(false);
+    const int stopped = counter.ticks;
+    QTest::qWait(50);
+    EXPECT_EQ(counter.ticks, stopped);
+    EXPECT_EQ(timer.interval(), 1);
+}
+
+} // namespace
