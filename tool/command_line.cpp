@@ -93,6 +93,10 @@ const std::map<std::string, FlagSetter>& flagOptions() {
 
 ToolOptions parseCommandLine(const std::vector<std::string>& arguments) {
     ToolOptions options;
+    // "-i a b -b": the value is missing, whatever else is wrong.
+    if (!arguments.empty() && valueOptions().contains(arguments.back())) {
+        throw ToolError("missing value for option " + arguments.back());
+    }
     bool haveDestination = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];

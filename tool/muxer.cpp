@@ -48,7 +48,12 @@ void Muxer::writeHeader() {
 void Muxer::write(AVPacket* packet, int streamIndex, AVRational timeBase) {
     packet->stream_index = streamIndex;
     av_packet_rescale_ts(packet, timeBase, m_context->streams[streamIndex]->time_base);
-    check(av_interleaved_write_frame(m_context, packet), "cannot write the output file");
+    const int written = av_interleaved_write_frame(m_context, packet);
+    if (written == AVERROR_PATCHWELCOME) {
+        throw ToolError(std::string("a frame is too large for a ") + m_context->oformat->name +
+                        " file");
+    }
+    check(written, "cannot write the output file");
     ++m_packets;
 }
 

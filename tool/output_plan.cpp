@@ -202,6 +202,30 @@ VideoPlan planVideo(const ToolOptions& options, const VideoSource& source, const
     return plan;
 }
 
+// RealMedia cannot carry a packet of 64 KB or more: a rate-control buffer below that makes
+// the encoder re-code any larger frame with a coarser quantiser.
+void keepFramesSmall(VideoPlan& plan, std::vector<std::string>& warnings) {
+    constexpr int64_t largestFrameBits = 48 * 1024 * 8;
+    if (plan.bufferSize == 0 || plan.bufferSize > largestFrameBits) {
+        plan.bufferSize = largestFrameBits;
+        warnings.push_back("RealMedia packets are limited to 64 KB: frames are kept below 48 KB");
+    }
+    if (plan.maxRate == 0) {
+        plan.maxRate = largestFrameBits * 4;
+    }
+    // Even the coarsest quantiser cannot keep a detailed HD frame that small.
+    const double shrink = std::min({1.0, 720.0 / plan.width, 576.0 / plan.height});
+    if (shrink < 1.0) {
+        const int width = std::max(4, static_cast<int>(plan.width * shrink) / 4 * 4);
+        const int height = std::max(4, static_cast<int>(plan.height * shrink) / 4 * 4);
+        warnings.push_back("RealMedia frames of " + std::to_string(plan.width) + "x" +
+                           std::to_string(plan.height) + " would not fit its packets: using " +
+                           std::to_string(width) + "x" + std::to_string(height));
+        plan.width = width;
+        plan.height = height;
+    }
+}
+
 int nearestSampleRate(const std::vector<int>& allowed, int wanted) {
     int best = allowed.front();
     for (int rate : allowed) {
@@ -333,6 +357,10 @@ const AVCodec* fitContainer(const AVCodec* encoder, const AVOutputFormat* format
                             const std::string& destination, AVMediaType type,
                             std::vector<std::string>& warnings) {
     bool refused = containerRefuses(format, encoder->id);
+    // FLV lists H.263 but plays only its own flavour of it.
+    if (encoder->id == AV_CODEC_ID_H263 && std::string(format->name) == "flv") {
+        refused = true;
+    }
     if (type == AVMEDIA_TYPE_AUDIO && isProgramStream(format)) {
         const std::array<AVCodecID, 5> carried{AV_CODEC_ID_MP1, AV_CODEC_ID_MP2, AV_CODEC_ID_MP3,
                                                AV_CODEC_ID_AC3, AV_CODEC_ID_DTS};
@@ -381,7 +409,9 @@ OutputPlan planOutput(const ToolOptions& options, const InputSummary& input) {
         requireEncoder(*options.audioCodec, AVMEDIA_TYPE_AUDIO, "-acodec");
     }
 
-    const bool containerHasVideo = plan.format->video_codec != AV_CODEC_ID_NONE;
+    // Audio containers such as MP3 name PNG only for a cover picture.
+    const bool containerHasVideo =
+        plan.format->video_codec != AV_CODEC_ID_NONE && plan.format->video_codec != AV_CODEC_ID_PNG;
     if (input.video && containerHasVideo) {
         const AVCodec* encoder = options.videoCodec
                                      ? findEncoder(*options.videoCodec, AVMEDIA_TYPE_VIDEO)
@@ -392,6 +422,9 @@ OutputPlan planOutput(const ToolOptions& options, const InputSummary& input) {
         encoder =
             fitContainer(encoder, plan.format, destination, AVMEDIA_TYPE_VIDEO, plan.warnings);
         plan.video = planVideo(options, *input.video, encoder, plan.warnings);
+        if (std::string(plan.format->name) == "rm") {
+            keepFramesSmall(*plan.video, plan.warnings);
+        }
     }
 
     const bool containerHasAudio = plan.format->audio_codec != AV_CODEC_ID_NONE;

@@ -105,7 +105,8 @@ AVRational parseAspect(const std::string& option, const std::string& value) {
 }
 
 uint32_t parseTag(const std::string& option, const std::string& value) {
-    if (value.size() == 4) {
+    const bool hexadecimal = value.starts_with("0x") || value.starts_with("0X");
+    if (value.size() == 4 && !hexadecimal) {
         return MKTAG(value[0], value[1], value[2], value[3]);
     }
     char* end = nullptr;

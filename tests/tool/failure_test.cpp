@@ -1,0 +1,147 @@
+// Every failure ends with a non-zero status, a last line "error: <reason>", no destination
+// and no ".part" left behind.
+#include "media_maker.h"
+#include "tool_runner.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <random>
+
+using namespace tool_test;
+
+namespace {
+
+std::string readAll(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void writeText(const std::filesystem::path& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+class Failures : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        s_folder = new TempFolder;
+        ClipSpec clip;
+        clip.seconds = 1;
+        clip.codecArguments = {"-c:v", "mpeg4", "-c:a", "mp3"};
+        makeClip(s_folder->path() / "clip.avi", clip);
+        ClipSpec silent = clip;
+        silent.audio = false;
+        makeClip(s_folder->path() / "silent.avi", silent);
+        writeText(s_folder->path() / "empty.mp4", "");
+        writeText(s_folder->path() / "notes.avi", "This is a text file, not a film.\n");
+        std::mt19937 random(7);
+        std::string bytes(64 * 1024, '\0');
+        for (char& byte : bytes) {
+            byte = static_cast<char>(random());
+        }
+        writeText(s_folder->path() / "noise.mp4", bytes);
+        writeText(s_folder->path() / "plain-file", "x");
+    }
+    static void TearDownTestSuite() {
+        delete s_folder;
+        s_folder = nullptr;
+    }
+    static TempFolder* s_folder;
+};
+
+TempFolder* Failures::s_folder = nullptr;
+
+struct FailureCase {
+    const char* name;
+    std::vector<std::string> arguments; // "@" stands for the test folder
+    const char* reasonPart;             // text the error line must contain
+};
+
+std::string expand(const std::string& word, const std::filesystem::path& folder) {
+    return word.starts_with("@/") ? (folder / word.substr(2)).string() : word;
+}
+
+const FailureCase failureCases[] = {
+    {"MissingInput", {"-i", "@/absent.avi", "-y", "@/out.avi"}, "not found"},
+    {"EmptyFile", {"-i", "@/empty.mp4", "-y", "@/out.avi"}, "empty"},
+    {"RandomBytes", {"-i", "@/noise.mp4", "-y", "@/out.avi"}, "noise.mp4"},
+    {"TextNamedAvi", {"-i", "@/notes.avi", "-y", "@/out.mp3"}, "notes.avi"},
+    {"UnknownVideoCodec",
+     {"-i", "@/clip.avi", "-y", "-vcodec", "nosuchcodec", "@/out.avi"},
+     "-vcodec"},
+    {"UnknownAudioCodec", {"-i", "@/clip.avi", "-y", "-acodec", "h264", "@/out.avi"}, "-acodec"},
+    {"UnknownOption", {"-i", "@/clip.avi", "-y", "-frobnicate", "@/out.avi"}, "-frobnicate"},
+    {"MissingValue", {"-i", "@/clip.avi", "-y", "@/out.avi", "-b"}, "-b"},
+    {"NonsenseValue", {"-i", "@/clip.avi", "-y", "-r", "fast", "@/out.avi"}, "-r"},
+    {"ZeroBitrate", {"-i", "@/clip.avi", "-y", "-ab", "0", "@/out.avi"}, "-ab"},
+    {"BadSize", {"-i", "@/clip.avi", "-y", "-s", "640by480", "@/out.avi"}, "-s"},
+    {"UnknownTarget", {"-i", "@/clip.avi", "-y", "-target", "bluray", "@/out.mpg"}, "-target"},
+    {"UnknownFormat", {"-i", "@/clip.avi", "-y", "-f", "nosuchformat", "@/out.avi"}, "-f"},
+    {"NoDestination", {"-i", "@/clip.avi", "-y"}, "destination"},
+    {"NoStreamTheOutputCanHold", {"-i", "@/silent.avi", "-y", "@/out.mp3"}, "no stream"},
+    {"MissingFolder", {"-i", "@/clip.avi", "-y", "@/no/such/folder/out.avi"}, "out.avi.part"},
+    {"FolderIsAFile", {"-i", "@/clip.avi", "-y", "@/plain-file/out.avi"}, "out.avi.part"},
+};
+
+class FailureTable : public Failures, public ::testing::WithParamInterface<FailureCase> {};
+
+TEST_P(FailureTable, EndsWithAnErrorLineAndLeavesNothing) {
+    const FailureCase& failure = GetParam();
+    std::vector<std::string> arguments;
+    for (const std::string& word : failure.arguments) {
+        arguments.push_back(expand(word, s_folder->path()));
+    }
+    const ToolRun run = runTool(arguments);
+    EXPECT_NE(run.exitCode, 0) << run.output;
+    EXPECT_EQ(run.signal, 0);
+    const std::string last = run.lastLine();
+    EXPECT_TRUE(last.starts_with("error: ")) << run.output;
+    EXPECT_NE(last.find(failure.reasonPart), std::string::npos) << last;
+    EXPECT_FALSE(std::filesystem::exists(s_folder->path() / "out.avi"));
+    EXPECT_FALSE(std::filesystem::exists(s_folder->path() / "out.mp3"));
+    EXPECT_FALSE(std::filesystem::exists(s_folder->path() / "out.mpg"));
+    EXPECT_TRUE(partFiles(s_folder->path()).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, FailureTable, ::testing::ValuesIn(failureCases),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+TEST_F(Failures, ExistingDestinationWithoutOverwriteIsKept) {
+    const auto destination = s_folder->path() / "kept.mp3";
+    writeText(destination, "earlier result");
+    const ToolRun run = runTool(
+        {"-i", (s_folder->path() / "clip.avi").string(), "-acodec", "mp3", destination.string()});
+    EXPECT_NE(run.exitCode, 0);
+    EXPECT_TRUE(run.lastLine().starts_with("error: ")) << run.output;
+    EXPECT_NE(run.lastLine().find("-y"), std::string::npos);
+    EXPECT_EQ(readAll(destination), "earlier result");
+    EXPECT_TRUE(partFiles(s_folder->path()).empty());
+}
+
+TEST_F(Failures, FailedConversionLeavesAnEarlierDestinationUntouched) {
+    const auto destination = s_folder->path() / "earlier.avi";
+    writeText(destination, "earlier result");
+    const ToolRun run =
+        runTool({"-i", (s_folder->path() / "noise.mp4").string(), "-y", destination.string()});
+    EXPECT_NE(run.exitCode, 0);
+    EXPECT_EQ(readAll(destination), "earlier result");
+    EXPECT_TRUE(partFiles(s_folder->path()).empty());
+}
+
+TEST_F(Failures, UnwritableFolderIsAnError) {
+    if (::geteuid() == 0) {
+        GTEST_SKIP() << "folder permissions do not bind the superuser";
+    }
+    const auto locked = s_folder->path() / "locked";
+    std::filesystem::create_directory(locked);
+    std::filesystem::permissions(locked, std::filesystem::perms::owner_read |
+                                             std::filesystem::perms::owner_exec);
+    const ToolRun run = runTool(
+        {"-i", (s_folder->path() / "clip.avi").string(), "-y", (locked / "out.avi").string()});
+    std::filesystem::permissions(locked, std::filesystem::perms::owner_all);
+    EXPECT_NE(run.exitCode, 0);
+    EXPECT_TRUE(run.lastLine().starts_with("error: ")) << run.output;
+    EXPECT_TRUE(std::filesystem::is_empty(locked));
+}
+
+} // namespace

@@ -1,0 +1,105 @@
+#include "media_maker.h"
+
+#include <cmath>
+#include <cstdint>
+#include <fstream>
+#include <spawn.h>
+#include <stdexcept>
+#include <sys/wait.h>
+
+extern char** environ;
+
+namespace tool_test {
+namespace {
+
+void putLittleEndian(std::ofstream& out, uint32_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i) {
+        out.put(static_cast<char>((value >> (8 * i)) & 0xFF));
+    }
+}
+
+std::string channelLayout(int channels) {
+    switch (channels) {
+    case 1:
+        return "mono";
+    case 2:
+        return "stereo";
+    case 6:
+        return "5.1";
+    default:
+        return std::to_string(channels) + "c";
+    }
+}
+
+} // namespace
+
+void runFfmpeg(const std::vector<std::string>& arguments) {
+    std::vector<std::string> words{"ffmpeg", "-nostdin", "-v", "error", "-y"};
+    words.insert(words.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv;
+    for (std::string& word : words) {
+        argv.push_back(word.data());
+    }
+    argv.push_back(nullptr);
+    pid_t pid = -1;
+    if (posix_spawnp(&pid, "ffmpeg", nullptr, nullptr, argv.data(), environ) != 0) {
+        throw std::runtime_error("cannot start ffmpeg");
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        throw std::runtime_error("ffmpeg failed to make test media");
+    }
+}
+
+void makeClip(const std::filesystem::path& path, const ClipSpec& spec) {
+    std::vector<std::string> arguments;
+    const std::string seconds = std::to_string(spec.seconds);
+    if (spec.video) {
+        arguments.insert(arguments.end(), {"-f", "lavfi", "-i",
+                                           "testsrc2=size=" + std::to_string(spec.width) + "x" +
+                                               std::to_string(spec.height) +
+                                               ":rate=" + spec.frameRate + ":duration=" + seconds});
+    }
+    if (spec.audio) {
+        arguments.insert(arguments.end(),
+                         {"-f", "lavfi", "-i",
+                          "sine=frequency=440:sample_rate=" + std::to_string(spec.sampleRate) +
+                              ":duration=" + seconds});
+        arguments.insert(arguments.end(),
+                         {"-af", "aformat=channel_layouts=" + channelLayout(spec.channels)});
+    }
+    arguments.insert(arguments.end(), spec.codecArguments.begin(), spec.codecArguments.end());
+    arguments.push_back(path.string());
+    runFfmpeg(arguments);
+}
+
+void writeWav(const std::filesystem::path& path, int sampleRate, int channels, double seconds) {
+    const auto frames = static_cast<uint32_t>(sampleRate * seconds);
+    const uint32_t dataBytes = frames * static_cast<uint32_t>(channels) * 2;
+    std::ofstream out(path, std::ios::binary);
+    out.write("RIFF", 4);
+    putLittleEndian(out, 36 + dataBytes, 4);
+    out.write("WAVEfmt ", 8);
+    putLittleEndian(out, 16, 4);
+    putLittleEndian(out, 1, 2);
+    putLittleEndian(out, static_cast<uint32_t>(channels), 2);
+    putLittleEndian(out, static_cast<uint32_t>(sampleRate), 4);
+    putLittleEndian(out, static_cast<uint32_t>(sampleRate * channels * 2), 4);
+    putLittleEndian(out, static_cast<uint32_t>(channels * 2), 2);
+    putLittleEndian(out, 16, 2);
+    out.write("data", 4);
+    putLittleEndian(out, dataBytes, 4);
+    for (uint32_t i = 0; i < frames; ++i) {
+        const double t = static_cast<double>(i) / sampleRate;
+        const auto sample = static_cast<int16_t>(8000 * std::sin(2 * M_PI * (220 + 200 * t) * t));
+        for (int c = 0; c < channels; ++c) {
+            putLittleEndian(out, static_cast<uint16_t>(sample), 2);
+        }
+    }
+    if (!out) {
+        throw std::runtime_error("cannot write " + path.string());
+    }
+}
+
+} // namespace tool_test

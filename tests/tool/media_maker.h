@@ -1,0 +1,30 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace tool_test {
+
+// Writes a file with Debian's ffmpeg command-line program from lavfi sources; throws on failure.
+void runFfmpeg(const std::vector<std::string>& arguments);
+
+struct ClipSpec {
+    int width = 320;
+    int height = 240;
+    std::string frameRate = "25";
+    double seconds = 2.0;
+    int sampleRate = 44100;
+    int channels = 2;
+    bool video = true;
+    bool audio = true;
+    std::vector<std::string> codecArguments; // e.g. {"-c:v", "libx264"}
+};
+
+// A test pattern with a tone, written in the container the file name says.
+void makeClip(const std::filesystem::path& path, const ClipSpec& spec);
+
+// A 16-bit PCM WAV file with a header written by hand: a rising tone.
+void writeWav(const std::filesystem::path& path, int sampleRate, int channels, double seconds);
+
+} // namespace tool_test

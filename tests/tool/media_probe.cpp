@@ -1,0 +1,111 @@
+#include "media_probe.h"
+
+#include <memory>
+#include <stdexcept>
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+}
+
+namespace tool_test {
+namespace {
+
+struct Decoder {
+    AVCodecContext* context = nullptr;
+    ~Decoder() { avcodec_free_context(&context); }
+};
+
+void open(Decoder& decoder, const AVStream* stream) {
+    const AVCodec* codec = avcodec_find_decoder(stream->codecpar->codec_id);
+    if (codec == nullptr) {
+        throw std::runtime_error("no decoder for the output");
+    }
+    decoder.context = avcodec_alloc_context3(codec);
+    avcodec_parameters_to_context(decoder.context, stream->codecpar);
+    if (avcodec_open2(decoder.context, codec, nullptr) < 0) {
+        throw std::runtime_error("cannot open decoder");
+    }
+}
+
+void drain(Decoder& decoder, AVFrame* frame, MediaInfo& info) {
+    while (avcodec_receive_frame(decoder.context, frame) >= 0) {
+        if (decoder.context->codec_type == AVMEDIA_TYPE_VIDEO) {
+            ++info.video->decodedFrames;
+        } else {
+            info.audio->decodedSamples += frame->nb_samples;
+        }
+        av_frame_unref(frame);
+    }
+}
+
+} // namespace
+
+MediaInfo probeMedia(const std::filesystem::path& path) {
+    AVFormatContext* context = nullptr;
+    if (avformat_open_input(&context, path.c_str(), nullptr, nullptr) < 0) {
+        throw std::runtime_error("does not open as media: " + path.string());
+    }
+    std::unique_ptr<AVFormatContext, void (*)(AVFormatContext*)> owner(
+        context, [](AVFormatContext* c) { avformat_close_input(&c); });
+    if (avformat_find_stream_info(context, nullptr) < 0) {
+        throw std::runtime_error("no stream info: " + path.string());
+    }
+    MediaInfo info;
+    info.format = context->iformat->name;
+    info.durationSeconds = context->duration > 0 ? context->duration / 1e6 : 0;
+
+    Decoder videoDecoder;
+    Decoder audioDecoder;
+    int videoIndex = -1;
+    int audioIndex = -1;
+    for (unsigned i = 0; i < context->nb_streams; ++i) {
+        const AVStream* stream = context->streams[i];
+        const AVCodecParameters* p = stream->codecpar;
+        if (p->codec_type == AVMEDIA_TYPE_VIDEO && videoIndex < 0) {
+            videoIndex = static_cast<int>(i);
+            AVRational sar = av_guess_sample_aspect_ratio(context, context->streams[i], nullptr);
+            if (sar.num == 0) {
+                sar = AVRational{1, 1};
+            }
+            AVRational dar{};
+            av_reduce(&dar.num, &dar.den, static_cast<int64_t>(p->width) * sar.num,
+                      static_cast<int64_t>(p->height) * sar.den, 1 << 20);
+            info.video =
+                VideoInfo{p->codec_id, p->width,
+                          p->height,   av_guess_frame_rate(context, context->streams[i], nullptr),
+                          dar,         0};
+            open(videoDecoder, stream);
+        } else if (p->codec_type == AVMEDIA_TYPE_AUDIO && audioIndex < 0) {
+            audioIndex = static_cast<int>(i);
+            info.audio = AudioInfo{p->codec_id, p->sample_rate, p->ch_layout.nb_channels, 0};
+            open(audioDecoder, stream);
+        }
+    }
+
+    AVPacket* packet = av_packet_alloc();
+    AVFrame* frame = av_frame_alloc();
+    while (av_read_frame(context, packet) >= 0) {
+        Decoder* decoder = packet->stream_index == videoIndex   ? &videoDecoder
+                           : packet->stream_index == audioIndex ? &audioDecoder
+                                                                : nullptr;
+        if (decoder != nullptr) {
+            if (avcodec_send_packet(decoder->context, packet) < 0) {
+                ++info.decodeErrors;
+            }
+            drain(*decoder, frame, info);
+        }
+        av_packet_unref(packet);
+    }
+    for (Decoder* decoder : {&videoDecoder, &audioDecoder}) {
+        if (decoder->context != nullptr) {
+            avcodec_send_packet(decoder->context, nullptr);
+            drain(*decoder, frame, info);
+        }
+    }
+    av_frame_free(&frame);
+    av_packet_free(&packet);
+    return info;
+}
+
+} // namespace tool_test

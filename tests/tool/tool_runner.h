@@ -1,0 +1,58 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace tool_test {
+
+struct ToolRun {
+    int exitCode = -1;
+    int signal = 0;
+    std::string output;
+    std::vector<std::string> lines() const;
+    std::string lastLine() const;
+};
+
+// Runs brevox.dll with the arguments, standard input closed and standard output and error on
+// one pipe, as the engine starts it; waits for the end.
+ToolRun runTool(const std::vector<std::string>& arguments);
+
+// A started tool that the test can signal while it runs.
+class RunningTool {
+public:
+    explicit RunningTool(const std::vector<std::string>& arguments);
+    ~RunningTool();
+    RunningTool(const RunningTool&) = delete;
+    RunningTool& operator=(const RunningTool&) = delete;
+
+    // Reads output until a line starting with prefix arrives; false at end of output.
+    bool waitForLine(const std::string& prefix);
+    void signal(int number);
+    void closeOutput();
+    ToolRun finish();
+
+private:
+    int m_pid = -1;
+    int m_readEnd = -1;
+    std::string m_output;
+};
+
+// A fresh folder under the system's temporary folder, removed with the object.
+class TempFolder {
+public:
+    TempFolder();
+    ~TempFolder();
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+    const std::filesystem::path& path() const { return m_path; }
+    std::filesystem::path operator/(const std::string& name) const { return m_path / name; }
+
+private:
+    std::filesystem::path m_path;
+};
+
+// Files in the folder whose names end in ".part".
+std::vector<std::filesystem::path> partFiles(const std::filesystem::path& folder);
+
+} // namespace tool_test
