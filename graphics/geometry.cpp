@@ -9,24 +9,8 @@
 namespace graphics {
 
 std::vector<Point> linePixels(Point from, Point to) {
-    const int dx = to.x - from.x;
-    const int dy = to.y - from.y;
-    const int steps = std::max(std::abs(dx), std::abs(dy));
     std::vector<Point> pixels;
-    pixels.reserve(static_cast<std::size_t>(steps));
-    const bool xMajor = std::abs(dx) >= std::abs(dy);
-    const int majorSign = (xMajor ? dx : dy) < 0 ? -1 : 1;
-    const int minorDelta = xMajor ? dy : dx;
-    const int minorSign = minorDelta < 0 ? -1 : 1;
-    const long long minorLength = std::abs(minorDelta);
-    for (int i = 0; i < steps; ++i) {
-        // Nearest with exact halves back towards the start: floor((2*i*m + n - 1) / (2n)).
-        const long long offset = (2LL * i * minorLength + steps - 1) / (2LL * steps);
-        const int major = majorSign * i;
-        const int minor = minorSign * static_cast<int>(offset);
-        pixels.push_back(xMajor ? Point{from.x + major, from.y + minor}
-                                : Point{from.x + minor, from.y + major});
-    }
+    forEachLinePixel(from, to, [&](int x, int y) { pixels.push_back({x, y}); });
     return pixels;
 }
 

@@ -34,6 +34,35 @@ struct Rect {
 // with exact halves going back towards the start point.
 std::vector<Point> linePixels(Point from, Point to);
 
+// Calls visit(x, y) for each pixel of linePixels(from, to), in order, without building a list.
+template <typename Visit> void forEachLinePixel(Point from, Point to, Visit&& visit) {
+    const int dx = to.x - from.x;
+    const int dy = to.y - from.y;
+    const int adx = dx < 0 ? -dx : dx;
+    const int ady = dy < 0 ? -dy : dy;
+    const bool xMajor = adx >= ady;
+    const long long steps = xMajor ? adx : ady;
+    const long long minorLength = xMajor ? ady : adx;
+    const int majorStep = (xMajor ? dx : dy) < 0 ? -1 : 1;
+    const int minorStep = (xMajor ? dy : dx) < 0 ? -1 : 1;
+    // The minor offset at step i is floor((2*i*m + n - 1) / (2n)); kept as a running remainder.
+    long long remainder = steps - 1;
+    int major = 0;
+    int minor = 0;
+    for (long long i = 0; i < steps; ++i) {
+        if (xMajor)
+            visit(from.x + major, from.y + minor);
+        else
+            visit(from.x + minor, from.y + major);
+        major += majorStep;
+        remainder += 2 * minorLength;
+        if (remainder >= 2 * steps) {
+            remainder -= 2 * steps;
+            minor += minorStep;
+        }
+    }
+}
+
 // The outline pixels of the ellipse inscribed in the half-open box (left..right-1, top..bottom-1).
 // Each pixel appears once.
 std::vector<Point> ellipsePixels(Rect box);

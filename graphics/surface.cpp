@@ -79,7 +79,8 @@ Point Surface::moveTo(int x, int y) {
 }
 
 void Surface::lineTo(int x, int y) {
-    plotAll(linePixels(m_position, {x, y}), resolve(m_foreColor));
+    const common::Colour pen = resolve(m_foreColor);
+    forEachLinePixel(m_position, {x, y}, [&](int px, int py) { plot(px, py, pen); });
     m_position = {x, y};
 }
 
@@ -164,7 +165,8 @@ void Surface::polygon(std::span<const Point> points) {
         return;
     const common::Colour pen = resolve(m_foreColor);
     for (std::size_t i = 0; i < points.size(); ++i)
-        plotAll(linePixels(points[i], points[(i + 1) % points.size()]), pen);
+        forEachLinePixel(points[i], points[(i + 1) % points.size()],
+                         [&](int px, int py) { plot(px, py, pen); });
 }
 
 bool Surface::gradientFill(std::span<const GradientVertex> vertices,

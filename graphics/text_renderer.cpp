@@ -58,6 +58,50 @@ const CachedFont& cached(const Font& font) {
     return *cache;
 }
 
+// The drawn pixels of recent texts, relative to the cell's top-left: a repaint draws the same
+// caption several times (effects, states), and the next repaint draws it again.
+struct RenderedText {
+    Font font;
+    std::u16string text;
+    std::vector<Point> pixels;
+};
+
+const std::vector<Point>& rendered(const Font& font, std::u16string_view text) {
+    constexpr std::size_t Kept = 16;
+    static std::vector<RenderedText> recent;
+    for (const auto& entry : recent)
+        if (entry.text == text && entry.font == font)
+            return entry.pixels;
+    const CachedFont& f = cached(font);
+    const QString qtext = toQString(text);
+    RenderedText entry{font, std::u16string(text), {}};
+    if (!text.empty()) {
+        // Glyphs may reach past their advance (italics, overhangs): draw with a margin around.
+        const int margin = f.metrics->height();
+        const int width = f.metrics->horizontalAdvance(qtext) + 2 * margin;
+        const int height = f.metrics->height() + 2 * margin;
+        QImage image(width, height, QImage::Format_ARGB32);
+        image.fill(Qt::transparent);
+        {
+            QPainter painter(&image);
+            painter.setRenderHint(QPainter::TextAntialiasing, false);
+            painter.setFont(f.qfont);
+            painter.setPen(Qt::black);
+            painter.drawText(margin, margin + f.metrics->ascent(), qtext);
+        }
+        for (int row = 0; row < height; ++row) {
+            const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(row));
+            for (int col = 0; col < width; ++col)
+                if (qAlpha(line[col]) >= 0x80)
+                    entry.pixels.push_back({col - margin, row - margin});
+        }
+    }
+    if (recent.size() == Kept)
+        recent.erase(recent.begin());
+    recent.push_back(std::move(entry));
+    return recent.back().pixels;
+}
+
 } // namespace
 
 Size TextRenderer::measure(const Font& font, std::u16string_view text) {
@@ -67,29 +111,10 @@ Size TextRenderer::measure(const Font& font, std::u16string_view text) {
 
 std::vector<Point> TextRenderer::glyphPixels(const Font& font, std::u16string_view text, int x,
                                              int y) {
-    std::vector<Point> pixels;
-    if (text.empty())
-        return pixels;
-    const CachedFont& f = cached(font);
-    const QString qtext = toQString(text);
-    // Glyphs may reach past their advance (italics, overhangs): draw with a margin around.
-    const int margin = f.metrics->height();
-    const int width = f.metrics->horizontalAdvance(qtext) + 2 * margin;
-    const int height = f.metrics->height() + 2 * margin;
-    QImage image(width, height, QImage::Format_ARGB32);
-    image.fill(Qt::transparent);
-    {
-        QPainter painter(&image);
-        painter.setRenderHint(QPainter::TextAntialiasing, false);
-        painter.setFont(f.qfont);
-        painter.setPen(Qt::black);
-        painter.drawText(margin, margin + f.metrics->ascent(), qtext);
-    }
-    for (int row = 0; row < height; ++row) {
-        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(row));
-        for (int col = 0; col < width; ++col)
-            if (qAlpha(line[col]) >= 0x80)
-                pixels.push_back({x + col - margin, y + row - margin});
+    std::vector<Point> pixels = rendered(font, text);
+    for (Point& p : pixels) {
+        p.x += x;
+        p.y += y;
     }
     return pixels;
 }
