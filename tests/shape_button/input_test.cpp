@@ -238,6 +238,35 @@ TEST(ShapeButtonInput, EventArgumentsAreTheHostsOwnVariables) {
     EXPECT_EQ(shift, 4);
 }
 
+TEST(ShapeButtonInput, DragAndDropNotificationsArePassedThroughByReference) {
+    struct Dropper : shape_button_test::EventLog {
+        void OLEDragOver(DataObject& data, std::int32_t& Effect, std::int16_t&, std::int16_t&,
+                         float&, float&, std::int16_t& State) override {
+            data.formats[1] = {'o', 'k'};
+            Effect = 0;
+            State = 2;
+        }
+        void OLEGiveFeedback(std::int32_t&, common::VbBool& DefaultCursors) override {
+            DefaultCursors = common::VbFalse;
+        }
+    } dropper;
+    NewButton b;
+    b.button.setEventHandler(&dropper);
+    const int before = b.host.refreshCount();
+    DataObject data;
+    std::int32_t effect = 1;
+    std::int16_t button = 1, shift = 0, state = 0;
+    float x = 1, y = 2;
+    b.button.oleDragOver(data, effect, button, shift, x, y, state);
+    EXPECT_EQ(effect, 0);
+    EXPECT_EQ(state, 2);
+    EXPECT_EQ(data.formats[1], (std::vector<std::uint8_t>{'o', 'k'}));
+    common::VbBool defaultCursors = common::VbTrue;
+    b.button.oleGiveFeedback(effect, defaultCursors);
+    EXPECT_EQ(defaultCursors, common::VbFalse);
+    EXPECT_EQ(b.host.refreshCount(), before) << "passed through, nothing repainted";
+}
+
 TEST(ShapeButtonInput, ToggleButtonInvertsValueOnEachClick) {
     NewButton b;
     b.button.setButtonType(1);

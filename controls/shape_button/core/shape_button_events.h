@@ -3,12 +3,16 @@
 #include "common/vb_bool.h"
 
 #include <cstdint>
+#include <map>
+#include <vector>
 
 namespace shape_button {
 
-// The drag-and-drop data object a host hands with the OLE notifications; the control only
-// passes it on.
-class DataObject;
+// The drag-and-drop data a host hands with the OLE notifications: bytes by clipboard format.
+// The control only passes it on.
+struct DataObject {
+    std::map<std::int16_t, std::vector<std::uint8_t>> formats;
+};
 
 // The events a ShapeButton raises to its container, in their order of declaration. Every
 // argument is the very variable the host handed the control, so a handler that changes one
