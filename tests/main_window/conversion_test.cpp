@@ -6,6 +6,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
 
 namespace main_window_test {
 namespace {
@@ -54,21 +58,40 @@ protected:
         return parts;
     }
 
-    // Processes of the tool started from this test's program folder.
-    int toolsRunningFromHere() const {
-        int count = 0;
+    // Living processes of the tool started from this test's program folder.
+    std::vector<pid_t> toolsRunningFromHere() const {
+        std::vector<pid_t> tools;
         for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
             std::error_code error;
             const auto exe = std::filesystem::read_symlink(entry.path() / "exe", error);
             if (!error && QString::fromStdString(exe.string()) == toolPath())
-                ++count;
+                tools.push_back(std::stoi(entry.path().filename().string()));
         }
-        return count;
+        return tools;
+    }
+
+    // Closes every descriptor of this process that reads the tool's output pipe.
+    static void closeOurEndsOfTheToolsOutput(pid_t tool) {
+        const auto pipeOf = [](const std::filesystem::path& link) {
+            std::error_code error;
+            return std::filesystem::read_symlink(link, error).string();
+        };
+        const std::string toolOutput =
+            pipeOf(std::filesystem::path("/proc") / std::to_string(tool) / "fd" / "1");
+        ASSERT_TRUE(toolOutput.starts_with("pipe:"));
+        std::vector<int> ours;
+        for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd"))
+            if (pipeOf(entry.path()) == toolOutput)
+                ours.push_back(std::stoi(entry.path().filename().string()));
+        ASSERT_FALSE(ours.empty());
+        for (int fd : ours)
+            ::close(fd);
     }
 };
 
 TEST_F(ConversionTest, ConvertsAWavToMp3FromStartToFinish) {
-    const QString source = makeWav(QStringLiteral("tone.wav"), 3);
+    // Long enough for a few engine ticks before the end.
+    const QString source = makeWav(QStringLiteral("tone.wav"), 120);
     choose(source);
     selectPreset(QStringLiteral("MPEG Layer-3 (MP3 128K)"));
     m_window->cmdConvertVideo_Click();
@@ -76,6 +99,7 @@ TEST_F(ConversionTest, ConvertsAWavToMp3FromStartToFinish) {
 
     const QSet<QString> seen = waitForTheEnd();
     EXPECT_TRUE(seen.contains(QStringLiteral("正在解码....")));
+    EXPECT_TRUE(seen.contains(QStringLiteral("正在解码.....")));
     EXPECT_EQ(status(), QStringLiteral("解码完成......."));
     EXPECT_EQ(look(), FinishedLook);
     EXPECT_FALSE(m_window->timer().enabled());
@@ -115,7 +139,7 @@ TEST_F(ConversionTest, StopInMidRunSaysStoppedAndLeavesNothingBehind) {
     waitForTheEnd();
     EXPECT_EQ(status(), QStringLiteral("已停止解码"));
     EXPECT_EQ(look(), FinishedLook);
-    EXPECT_EQ(toolsRunningFromHere(), 0);
+    EXPECT_TRUE(toolsRunningFromHere().empty());
     EXPECT_TRUE(leftoverParts().isEmpty());
 }
 
@@ -133,20 +157,28 @@ TEST_F(ConversionTest, AFailingConversionShowsTheToolsReason) {
     EXPECT_TRUE(leftoverParts().isEmpty());
 }
 
-// Closing the window ends the program's part at once; the tool notices its closed pipe and
-// ends by itself, leaving no part file.
+// Closing the window releases the engine without stopping the tool. When the program then ends,
+// its end of the pipe closes and the tool ends by itself, leaving no part file.
 TEST_F(ConversionTest, ClosingTheWindowDuringARunLeavesTheToolToEndByItself) {
     const QString source = makeWav(QStringLiteral("long.wav"), 600);
     choose(source);
     selectPreset(QStringLiteral("MPEG Layer-3 (MP3 320K)"));
     m_window->cmdConvertVideo_Click();
     ASSERT_TRUE(waitUntil([&] { return status().startsWith(QStringLiteral("正在解码")); }));
-    ASSERT_EQ(toolsRunningFromHere(), 1);
+    const std::vector<pid_t> tools = toolsRunningFromHere();
+    ASSERT_EQ(tools.size(), 1u);
+    const pid_t tool = tools.front();
 
     m_window->close();
     m_window.reset();
-    EXPECT_TRUE(waitUntil([&] { return toolsRunningFromHere() == 0; }));
+    EXPECT_EQ(toolsRunningFromHere(), tools); // not stopped
+
+    // What the program's end does to its descriptors, done here for the test process.
+    closeOurEndsOfTheToolsOutput(tool);
+    int exitStatus = 0;
+    EXPECT_TRUE(waitUntil([&] { return ::waitpid(tool, &exitStatus, WNOHANG) == tool; }));
     EXPECT_TRUE(leftoverParts().isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(mediaFolder() + QStringLiteral("/long.mp3")));
 }
 
 } // namespace
