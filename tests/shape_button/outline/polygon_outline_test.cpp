@@ -125,6 +125,34 @@ TEST(PolygonRegion, MembershipAtTheCorners) {
     }
 }
 
+// The border's corners at 25 x 25, worked out from the shapes' formulas: a closed border
+// covers every corner, and one that ends beside its start leaves its end undrawn.
+TEST(PolygonBorder, CornersLieOnTheirPixels) {
+    struct Case {
+        std::int32_t shape;
+        Points corners;
+    };
+    const Case cases[] = {
+        {2, {{0, 12}, {12, 24}, {24, 12}, {12, 0}}},
+        {3, {{12, 1}, {1, 24}, {23, 24}}},
+        {4, {{1, 12}, {24, 1}, {24, 24}}},
+        {5, {{23, 12}, {0, 1}, {0, 24}}},
+        {6, {{12, 24}, {24, 1}, {1, 1}}},
+        {7, {{12, 1}, {1, 16}, {8, 16}, {8, 24}, {16, 24}, {16, 16}, {24, 16}}},
+        {8, {{24, 8}, {16, 8}, {16, 1}, {1, 12}, {16, 24}, {16, 16}, {24, 16}}},
+        {9, {{0, 16}, {0, 8}, {8, 8}, {8, 1}, {24, 12}, {8, 24}, {8, 16}}},
+        // Starts at W/1.5 and ends at W/1.5 - 1 on row 0, a pixel its first line covers.
+        {10, {{17, 0}, {8, 0}, {8, 8}, {1, 8}, {12, 24}, {24, 8}, {16, 8}, {16, 0}}},
+    };
+    for (const Case& c : cases) {
+        OutlineCanvas canvas(25, 25);
+        canvas.draw(Look{.shape = c.shape, .style = 5});
+        for (const Point& p : c.corners)
+            EXPECT_EQ(canvas.surface().pixel(p.x, p.y), BorderPen)
+                << "shape " << c.shape << " (" << p.x << ", " << p.y << ")";
+    }
+}
+
 TEST(TriangleDown, RowZeroIsNeverPartOfTheWindow) {
     for (const std::int32_t style : {1, 5, 7}) {
         OutlineCanvas canvas(25, 25);
