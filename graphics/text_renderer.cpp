@@ -2,6 +2,7 @@
 
 #include "common/rounding.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -39,8 +40,18 @@ struct CachedFont {
     std::unique_ptr<QFontMetrics> metrics;
 };
 
-const CachedFont& cached(const Font& font) {
+std::optional<CachedFont>& fontCache() {
     static std::optional<CachedFont> cache;
+    return cache;
+}
+
+// Qt's fonts must not outlive the application object that made them.
+void dropFontCache() {
+    fontCache().reset();
+}
+
+const CachedFont& cached(const Font& font) {
+    std::optional<CachedFont>& cache = fontCache();
     if (!cache || !(cache->font == font)) {
         ensureGuiApplication();
         QFont qfont(toQString(font.name));
@@ -50,6 +61,8 @@ const CachedFont& cached(const Font& font) {
         qfont.setUnderline(font.underline);
         qfont.setStrikeOut(font.strikethrough);
         qfont.setStyleStrategy(QFont::NoAntialias);
+        if (!cache)
+            qAddPostRoutine(dropFontCache);
         cache.emplace();
         cache->font = font;
         cache->qfont = qfont;

@@ -1,4 +1,5 @@
 #include "host/qt/control_widget.h"
+#include "host/qt/desktop_palette.h"
 #include "host/qt/qt_timer.h"
 #include "probe_control.h"
 
@@ -146,6 +147,48 @@ TEST(ControlWidget, DisabledControlGetsNoMouse) {
     EXPECT_FALSE(w.widget.enabled());
     QTest::mouseClick(w.top.windowHandle(), Qt::LeftButton, {}, QPoint(13, 14));
     EXPECT_EQ(inputOnly(w.control.log), Log{});
+}
+
+TEST(ControlWidget, ShowsTheSurfaceWithItsImageLayersOnTop) {
+    Window w;
+    auto& surface = w.widget.surface();
+    surface.setBackColor(common::syscolour::ButtonFace);
+    surface.clear();
+    surface.setPixel(0, 0, 0x000000FF);
+    auto& layer = w.widget.addImageLayer();
+    layer.setPicture(std::make_shared<graphics::Picture>(2, 2, 0xFF00FF00u));
+    layer.setLeft(150);
+    layer.setTop(75);
+    const QImage shown = w.widget.grab().toImage();
+    EXPECT_EQ(QColor(shown.pixel(0, 0)), QColor(255, 0, 0));
+    EXPECT_EQ(QColor(shown.pixel(5, 5)), QColor(212, 208, 200));
+    EXPECT_EQ(QColor(shown.pixel(10, 5)), QColor(0, 255, 0));
+    EXPECT_EQ(QColor(shown.pixel(11, 6)), QColor(0, 255, 0));
+    EXPECT_EQ(QColor(shown.pixel(12, 5)), QColor(212, 208, 200));
+}
+
+TEST(ControlWidget, HandCursorStaysOnlyWhileTheControlHoldsTheCapture) {
+    Window w;
+    w.widget.setMousePointer(host::pointer::Cross);
+    w.widget.showHandCursor();
+    EXPECT_EQ(w.widget.cursor().shape(), Qt::PointingHandCursor);
+    w.moveTo(15, 15); // the probe captures on this move: the shape is the window's own again
+    EXPECT_EQ(w.widget.cursor().shape(), Qt::CrossCursor);
+    w.widget.showHandCursor();
+    w.moveTo(16, 15); // captured: the hand stays
+    EXPECT_EQ(w.widget.cursor().shape(), Qt::PointingHandCursor);
+}
+
+TEST(DesktopPalette, TakesTheApplicationsColoursWhereQtHasARole) {
+    application();
+    QPalette palette = QApplication::palette();
+    palette.setColor(QPalette::Active, QPalette::Button, QColor(1, 2, 3));
+    palette.setColor(QPalette::Active, QPalette::Shadow, QColor(4, 5, 6));
+    QApplication::setPalette(palette);
+    const auto desktop = host_qt::desktopPalette();
+    EXPECT_EQ(desktop.translate(common::syscolour::ButtonFace), common::rgb(1, 2, 3));
+    EXPECT_EQ(desktop.translate(common::syscolour::DarkShadow3D), common::rgb(4, 5, 6));
+    EXPECT_EQ(desktop.translate(common::syscolour::Desktop), common::rgb(58, 110, 165));
 }
 
 TEST(QtTimer, TicksOnTheEventLoopAtTheDesktopRate) {
