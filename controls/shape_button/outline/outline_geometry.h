@@ -33,7 +33,9 @@ struct Stroke {
     Palette palette = Palette::Any;
 };
 
-// Strokes drawn one after the other; an empty row draws nothing.
+// Strokes drawn one after the other; an empty row draws nothing. The lists are only ever
+// written inside constexpr tables at namespace scope, so the arrays behind them are static
+// (a list that would dangle does not compile there).
 using Row = std::initializer_list<Stroke>;
 
 enum class RegionForm : std::uint8_t {
