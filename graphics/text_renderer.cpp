@@ -17,7 +17,7 @@
 namespace graphics {
 namespace {
 
-// Qt's fonts need a GUI application; programs have one, tests and benchmarks may not.
+// Qt's fonts need a GUI application; programs have one, tests may not.
 void ensureGuiApplication() {
     if (QGuiApplication::instance() != nullptr)
         return;
@@ -26,7 +26,8 @@ void ensureGuiApplication() {
     static int argc = 1;
     static char name[] = "brevox";
     static char* argv[] = {name, nullptr};
-    static QGuiApplication application(argc, argv);
+    // Never destroyed: at exit Qt's own globals may already be gone.
+    new QGuiApplication(argc, argv);
 }
 
 QString toQString(std::u16string_view text) {

@@ -14,14 +14,6 @@ namespace {
 using hosttest::ProbeControl;
 using Log = std::vector<std::string>;
 
-QApplication& application() {
-    static int argc = 1;
-    static char name[] = "control_widget_test";
-    static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-    return app;
-}
-
 // The log without paints, which Qt asks for whenever it repaints the window.
 Log inputOnly(const Log& log) {
     Log out;
@@ -33,9 +25,6 @@ Log inputOnly(const Log& log) {
 
 // A window holding one control widget of 20 x 10 pixels at (10, 10).
 struct Window {
-    struct Started {
-        Started() { application(); }
-    } started;
     QWidget top;
     host_qt::ControlWidget widget{&top};
     ProbeControl control{widget};
@@ -180,7 +169,6 @@ TEST(ControlWidget, HandCursorStaysOnlyWhileTheControlHoldsTheCapture) {
 }
 
 TEST(DesktopPalette, TakesTheApplicationsColoursWhereQtHasARole) {
-    application();
     QPalette palette = QApplication::palette();
     palette.setColor(QPalette::Active, QPalette::Button, QColor(1, 2, 3));
     palette.setColor(QPalette::Active, QPalette::Shadow, QColor(4, 5, 6));
@@ -192,7 +180,6 @@ TEST(DesktopPalette, TakesTheApplicationsColoursWhereQtHasARole) {
 }
 
 TEST(QtTimer, TicksOnTheEventLoopAtTheDesktopRate) {
-    application();
     struct Counter : common::TimerListener {
         int ticks = 0;
         void timerTick() override { ++ticks; }
@@ -210,3 +197,14 @@ TEST(QtTimer, TicksOnTheEventLoopAtTheDesktopRate) {
 }
 
 } // namespace
+
+// The suite's own main: the application object must live on the stack of main, so that it is
+// gone before Qt's global objects are.
+// Listing the tests runs without the suite's environment, so the platform is set here too.
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
