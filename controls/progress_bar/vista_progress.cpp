@@ -13,6 +13,10 @@ constexpr double NewInstanceMinimumWidth = 350;
 constexpr double FixedHeight = 255;
 constexpr double BufferOuterWidth = 4500;
 constexpr double BufferOuterHeight = 375;
+// The margins no layer covers. The pictures' corners and the buffer are white, and the bar sits
+// on a white frame, so white margins keep it one clean strip; the host cannot let the container
+// show through without also hiding the layers.
+constexpr common::Colour MarginColour = 0x00FFFFFF;
 
 // A sweep asks for the fastest rate the host has; each sweep ends with one long interval.
 constexpr int FrameInterval = 1;
@@ -33,7 +37,8 @@ constexpr double GlowTop = 25;
 VistaProgress::VistaProgress(host::ControlHost& host)
     : m_host(host), m_layers(createBarLayers(host, barPictures())),
       m_tmrAnimate(host.createTimer()) {
-    m_host.surface().setBackColor(DesignBackColor);
+    m_host.surface().setBackColor(MarginColour);
+    m_host.surface().clear();
     m_picTemp.setOuterWidth(BufferOuterWidth);
     m_picTemp.setOuterHeight(BufferOuterHeight);
     m_tmrAnimate->setInterval(FrameInterval);

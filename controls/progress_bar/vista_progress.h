@@ -22,7 +22,6 @@ public:
     // The size a new instance has in its designer; the resize rule replaces it at once.
     static constexpr double DesignWidth = 7620;
     static constexpr double DesignHeight = 3015;
-    static constexpr common::Colour DesignBackColor = 0x00C0C0FF;
 
     // The host must outlive the control. Creates the layers, the buffer and the running timer.
     explicit VistaProgress(host::ControlHost& host);

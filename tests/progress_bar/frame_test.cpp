@@ -88,5 +88,22 @@ TEST(PlainTrack, DisablingComposesEdgeAndBodyWithoutTheGlow) {
             ASSERT_EQ(frame.colour(x, 1 + y), body.colour(0, y)) << x << "," << y;
 }
 
+TEST(Idle, TrackLayersShowAndTheUncoveredMarginsAreWhite) {
+    PlacedBar placed;
+    const graphics::Surface screen = placed.host.composedImage();
+    ASSERT_EQ(screen.width(), 369);
+    ASSERT_EQ(screen.height(), 17);
+    const auto& pictures = progress_bar::barPictures();
+    // Left end at pixels 0..20 (10 twips down = row 1), body from 16, right end from 347.
+    EXPECT_EQ(screen.pixel(0, 1 + 7), pictures.barBackLeft->colour(0, 7));
+    EXPECT_EQ(screen.pixel(100, 1 + 7), pictures.barBody->colour(0, 7));
+    EXPECT_EQ(screen.pixel(347 + 20, 1 + 7), pictures.barBackRight->colour(20, 7));
+    for (int x : {0, 100, 368}) {
+        EXPECT_EQ(screen.pixel(x, 0), White) << x;
+        EXPECT_EQ(screen.pixel(x, 16), White) << x;
+    }
+    EXPECT_EQ(screen.pixel(368, 8), White);
+}
+
 } // namespace
 } // namespace progress_bar_test
