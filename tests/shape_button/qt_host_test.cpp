@@ -11,12 +11,14 @@ namespace {
 
 using namespace shape_button;
 
+// Never destroyed: a QApplication torn down by the exit handlers crashes in Qt's own thread
+// storage, which is gone by then.
 QApplication& application() {
     static int argc = 1;
     static char name[] = "shape_button_qt_test";
     static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-    return app;
+    static QApplication* app = new QApplication(argc, argv);
+    return *app;
 }
 
 struct Clicks : ShapeButtonEvents {

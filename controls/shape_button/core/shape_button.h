@@ -25,6 +25,9 @@ class ShapeButton : public host::UserControl {
 public:
     // The host must outlive the control; `events` (may be null) receives the events.
     explicit ShapeButton(host::ControlHost& host, ShapeButtonEvents* events = nullptr);
+    // The host holds on to the control, so it stays where it was made.
+    ShapeButton(const ShapeButton&) = delete;
+    ShapeButton& operator=(const ShapeButton&) = delete;
 
     void setEventHandler(ShapeButtonEvents* events) { m_events = events; }
 
