@@ -11,9 +11,11 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QScreen>
 
 #include <algorithm>
 #include <array>
@@ -79,6 +81,8 @@ FrmConvert::FrmConvert(WindowServices& services, std::unique_ptr<common::Timer> 
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     setFixedSize(pixelRect(0, 0, definition.width, definition.height).size());
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
     setFont(qtFont(definition.font));
     QPalette colours = QWidget::palette();
     colours.setColor(QPalette::Window, qtColour(common::syscolour::ButtonHighlight, m_palette));

@@ -18,7 +18,8 @@ QString qtFileFilter(const QString& filter) {
 }
 
 QString QtWindowServices::chooseOpenFile(QWidget* owner, const QString& filter) {
-    return QFileDialog::getOpenFileName(owner, QString(), QString(), qtFileFilter(filter));
+    return QFileDialog::getOpenFileName(owner, QStringLiteral("打开"), QString(),
+                                        qtFileFilter(filter));
 }
 
 void QtWindowServices::showMessage(QWidget* owner, const QString& text, MessageIcon icon,

@@ -63,7 +63,7 @@ QWidget* createLabel(const host::ControlDefinition& definition, QWidget* parent,
     applyCommon(*label, definition, palette, bag.readLong("BackStyle", 1) != BackTransparent);
     label->setAlignment(labelAlignment(bag.readLong("Alignment", AlignLeft)));
     if (bag.readLong("BorderStyle", 0) == BorderSingle)
-        label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        label->setFrameStyle(QFrame::Box | QFrame::Plain);
     return label;
 }
 
