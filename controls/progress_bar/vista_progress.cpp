@@ -4,6 +4,8 @@
 #include "controls/progress_bar/bar_pictures.h"
 #include "controls/progress_bar/each_step.h"
 
+#include <stdexcept>
+
 namespace progress_bar {
 
 namespace {
@@ -31,6 +33,13 @@ constexpr double EdgeWidth = 30;
 constexpr double BodyLeft = 1;
 constexpr double TrackTop = 10;
 constexpr double GlowTop = 25;
+
+// The picture a hidden layer carries for painting into the buffer.
+const graphics::Picture& sourcePicture(const host::ImageLayer& layer) {
+    if (!layer.picture())
+        throw std::logic_error("an image layer to paint from has no picture");
+    return *layer.picture();
+}
 
 } // namespace
 
@@ -132,8 +141,8 @@ void VistaProgress::setPause(common::VbBool value) {
 
 void VistaProgress::paintTrack() {
     const double width = m_host.width();
-    m_picTemp.paintPicture(*m_layers.Image4.picture(), EdgeLeft, TrackTop, EdgeWidth);
-    m_picTemp.paintPicture(*m_layers.ImgBar.picture(), BodyLeft, TrackTop,
+    m_picTemp.paintPicture(sourcePicture(m_layers.Image4), EdgeLeft, TrackTop, EdgeWidth);
+    m_picTemp.paintPicture(sourcePicture(m_layers.ImgBar), BodyLeft, TrackTop,
                            width - (m_picTemp.outerWidth() + 50));
 }
 
@@ -153,7 +162,7 @@ void VistaProgress::timerTick() {
     paintTrack();
     // Drawn where it stood before the move.
     host::ImageLayer& glow = m_layers.ImgCrystal;
-    m_picTemp.paintPicture(*glow.picture(), glow.left(), GlowTop);
+    m_picTemp.paintPicture(sourcePicture(glow), glow.left(), GlowTop);
     glow.setLeft(glow.left() + GlowStep);
     // Strictly greater: a glow standing exactly at the right edge moves on once more.
     if (glow.left() > width) {

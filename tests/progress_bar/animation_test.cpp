@@ -8,7 +8,7 @@ namespace {
 using common::VbFalse;
 using common::VbTrue;
 
-TEST(Tick, GlowMovesTwentyAndIsDrawnWhereItStoodBeforeTheMove) {
+TEST(BarTick, GlowMovesTwentyAndIsDrawnWhereItStoodBeforeTheMove) {
     PlacedBar placed(5535, savedState(VbTrue, VbFalse));
     ASSERT_EQ(placed.glowLeft(), 360); // the design position
     ASSERT_TRUE(placed.timer().tick());
@@ -22,7 +22,7 @@ TEST(Tick, GlowMovesTwentyAndIsDrawnWhereItStoodBeforeTheMove) {
     EXPECT_EQ(placed.frame().colour(25, 8), glow.colour(0, 6));
 }
 
-TEST(Tick, RunningFrameHidesTheRightEndAndMovesTheEdgeAfterTheDisplay) {
+TEST(BarTick, RunningFrameHidesTheRightEndAndMovesTheEdgeAfterTheDisplay) {
     PlacedBar placed(5535, savedState(VbTrue, VbFalse));
     ASSERT_TRUE(placed.bar.layers().ImgBarBackRight.visible());
     placed.timer().tick();
@@ -34,7 +34,7 @@ TEST(Tick, RunningFrameHidesTheRightEndAndMovesTheEdgeAfterTheDisplay) {
     EXPECT_EQ(placed.timer().interval(), 1);
 }
 
-TEST(Tick, StartFromEnableShowsNoGlowOnTheFirstFrame) {
+TEST(BarTick, StartFromEnableShowsNoGlowOnTheFirstFrame) {
     PlacedBar placed;
     placed.bar.setEnable(VbTrue);
     EXPECT_EQ(placed.glowLeft(), -2000);
@@ -48,7 +48,7 @@ TEST(Tick, StartFromEnableShowsNoGlowOnTheFirstFrame) {
 }
 
 // Width 6000 is a multiple of the step from -2000, so the glow stands exactly on it once.
-TEST(Tick, WrapsOnlyWhenTheGlowPassesTheWidthThenPausesForOneInterval) {
+TEST(BarTick, WrapsOnlyWhenTheGlowPassesTheWidthThenPausesForOneInterval) {
     PlacedBar placed(6000);
     placed.bar.setEnable(VbTrue);
     for (int i = 0; i < 400; ++i)
@@ -65,7 +65,7 @@ TEST(Tick, WrapsOnlyWhenTheGlowPassesTheWidthThenPausesForOneInterval) {
     EXPECT_EQ(placed.timer().interval(), 1);
 }
 
-TEST(Tick, FirstTickWithoutEnableShowsTheRightEndAndStopsTheTimer) {
+TEST(BarTick, FirstTickWithoutEnableShowsTheRightEndAndStopsTheTimer) {
     PlacedBar placed;
     ASSERT_TRUE(placed.timer().enabled()); // enabled at creation
     placed.bar.layers().ImgBarBackRight.setVisible(false);
@@ -75,13 +75,13 @@ TEST(Tick, FirstTickWithoutEnableShowsTheRightEndAndStopsTheTimer) {
     EXPECT_EQ(placed.bar.layers().ImgBase.picture(), nullptr); // idle: no frame yet
 }
 
-TEST(Tick, RestoredWithPauseStillRunsItsFirstTick) {
+TEST(BarTick, RestoredWithPauseStillRunsItsFirstTick) {
     PlacedBar placed(5535, savedState(VbTrue, VbTrue));
     EXPECT_TRUE(placed.timer().tick());
     EXPECT_EQ(placed.glowLeft(), 380);
 }
 
-TEST(Setters, EveryWriteReportsItsPropertyByName) {
+TEST(BarSetters, EveryWriteReportsItsPropertyByName) {
     PlacedBar placed;
     placed.bar.setEnable(VbTrue);
     placed.bar.setEnable(VbTrue);
@@ -91,7 +91,7 @@ TEST(Setters, EveryWriteReportsItsPropertyByName) {
               (std::vector<std::string>{"Enable", "Enable", "Pause", "Enable"}));
 }
 
-TEST(Setters, OnlyExactlyTrueCountsAsTrue) {
+TEST(BarSetters, OnlyExactlyTrueCountsAsTrue) {
     PlacedBar placed;
     placed.timer().setEnabled(false);
     placed.bar.setEnable(1);
@@ -103,7 +103,7 @@ TEST(Setters, OnlyExactlyTrueCountsAsTrue) {
     EXPECT_TRUE(placed.timer().enabled());
 }
 
-TEST(StateTable, EnableAgainWhileRunningRestartsTheGlowWithoutAPause) {
+TEST(BarStateTable, EnableAgainWhileRunningRestartsTheGlowWithoutAPause) {
     PlacedBar placed;
     placed.bar.setEnable(VbTrue);
     for (int i = 0; i < 50; ++i)
@@ -114,7 +114,7 @@ TEST(StateTable, EnableAgainWhileRunningRestartsTheGlowWithoutAPause) {
     EXPECT_TRUE(placed.timer().enabled());
 }
 
-TEST(StateTable, PauseFreezesTheLastFrameAndResumesFromTheSamePlace) {
+TEST(BarStateTable, PauseFreezesTheLastFrameAndResumesFromTheSamePlace) {
     PlacedBar placed;
     placed.bar.setEnable(VbTrue);
     for (int i = 0; i < 150; ++i)
@@ -132,7 +132,7 @@ TEST(StateTable, PauseFreezesTheLastFrameAndResumesFromTheSamePlace) {
     EXPECT_EQ(placed.glowLeft(), stoodAt + 20);
 }
 
-TEST(StateTable, DisableWhileFrozenShowsThePlainTrackAtOnceAndKeepsTheRightEndHidden) {
+TEST(BarStateTable, DisableWhileFrozenShowsThePlainTrackAtOnceAndKeepsTheRightEndHidden) {
     PlacedBar placed;
     placed.bar.setEnable(VbTrue);
     for (int i = 0; i < 150; ++i)
@@ -149,7 +149,7 @@ TEST(StateTable, DisableWhileFrozenShowsThePlainTrackAtOnceAndKeepsTheRightEndHi
         ASSERT_EQ(frame.colour(x, 8), body.colour(0, 7)) << x;
 }
 
-TEST(StateTable, UnpauseWhileDisabledGivesOneTickThatShowsTheRightEnd) {
+TEST(BarStateTable, UnpauseWhileDisabledGivesOneTickThatShowsTheRightEnd) {
     PlacedBar placed;
     placed.bar.setEnable(VbTrue);
     placed.timer().tick();
@@ -166,7 +166,7 @@ TEST(StateTable, UnpauseWhileDisabledGivesOneTickThatShowsTheRightEnd) {
     EXPECT_FALSE(placed.timer().tick());
 }
 
-TEST(StateTable, DisableAfterRunningShowsThePlainTrackThenTheRightEndOnTheNextTick) {
+TEST(BarStateTable, DisableAfterRunningShowsThePlainTrackThenTheRightEndOnTheNextTick) {
     PlacedBar placed;
     placed.bar.setEnable(VbTrue);
     for (int i = 0; i < 150; ++i)

@@ -14,7 +14,7 @@ constexpr common::Colour White = 0x00FFFFFF;
 // The bar of the main window restored running: its first frame draws the glow at its design
 // position, 360 twips = buffer column 24, and 25 twips down = row 2 (1.67 rounded). The track
 // body is painted 10 twips down = row 1, 15 rows high; the buffer is 180 x 21 pixels.
-class FirstFrame : public ::testing::Test {
+class BarFirstFrame : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(placed.timer().tick()); }
 
@@ -23,7 +23,7 @@ protected:
     const graphics::Picture& body = *progress_bar::barPictures().barBody;
 };
 
-TEST_F(FirstFrame, GlowCoversItsColumnsAndRows) {
+TEST_F(BarFirstFrame, GlowCoversItsColumnsAndRows) {
     const graphics::Picture& frame = placed.frame();
     ASSERT_EQ(frame.width(), 180);
     ASSERT_EQ(frame.height(), 21);
@@ -32,7 +32,7 @@ TEST_F(FirstFrame, GlowCoversItsColumnsAndRows) {
             ASSERT_EQ(frame.colour(24 + x, 2 + y), glow.colour(x, y)) << x << "," << y;
 }
 
-TEST_F(FirstFrame, GlowIsClippedAtTheBufferEdge) {
+TEST_F(BarFirstFrame, GlowIsClippedAtTheBufferEdge) {
     // 2400 twips = column 160: the glow's first 20 columns fit, the rest is cut off.
     placed.bar.layers().ImgCrystal.setLeft(2400);
     ASSERT_TRUE(placed.timer().tick());
@@ -44,7 +44,7 @@ TEST_F(FirstFrame, GlowIsClippedAtTheBufferEdge) {
     EXPECT_EQ(frame.colour(159, 8), body.colour(0, 7));
 }
 
-TEST_F(FirstFrame, TrackBodyAroundTheGlowAndWhiteBelowIt) {
+TEST_F(BarFirstFrame, TrackBodyAroundTheGlowAndWhiteBelowIt) {
     const graphics::Picture& frame = placed.frame();
     for (int y = 0; y < body.height(); ++y) {
         EXPECT_EQ(frame.colour(23, 1 + y), body.colour(0, y)) << y;
@@ -55,7 +55,7 @@ TEST_F(FirstFrame, TrackBodyAroundTheGlowAndWhiteBelowIt) {
     EXPECT_EQ(frame.colour(100, 0), White);
 }
 
-TEST_F(FirstFrame, GlowsBrightMiddleIsGreenAndItsEndsFadeTowardsWhite) {
+TEST_F(BarFirstFrame, GlowsBrightMiddleIsGreenAndItsEndsFadeTowardsWhite) {
     const graphics::Picture& frame = placed.frame();
     const common::Colour middle = frame.colour(24 + 57, 8);
     EXPECT_GT(common::greenOf(middle), common::redOf(middle) + 80);
@@ -65,7 +65,7 @@ TEST_F(FirstFrame, GlowsBrightMiddleIsGreenAndItsEndsFadeTowardsWhite) {
     EXPECT_GE(common::blueOf(end), 245);
 }
 
-TEST_F(FirstFrame, ScreenShowsTheFrameTwiceAsWideInTheDisplayLayer) {
+TEST_F(BarFirstFrame, ScreenShowsTheFrameTwiceAsWideInTheDisplayLayer) {
     const graphics::Surface screen = placed.host.composedImage();
     // The display layer: 15 twips = pixel 1, 5485 twips = 366 pixels wide for 180 columns.
     const double scale = 366.0 / 180.0;
@@ -77,7 +77,7 @@ TEST_F(FirstFrame, ScreenShowsTheFrameTwiceAsWideInTheDisplayLayer) {
     EXPECT_EQ(screen.pixel(367, 1 + 7), edge.colour(0, 7));
 }
 
-TEST(PlainTrack, DisablingComposesEdgeAndBodyWithoutTheGlow) {
+TEST(BarPlainTrack, DisablingComposesEdgeAndBodyWithoutTheGlow) {
     PlacedBar placed(5535, savedState(VbTrue, VbFalse));
     placed.timer().tick();
     placed.bar.setEnable(VbFalse);
@@ -88,7 +88,7 @@ TEST(PlainTrack, DisablingComposesEdgeAndBodyWithoutTheGlow) {
             ASSERT_EQ(frame.colour(x, 1 + y), body.colour(0, y)) << x << "," << y;
 }
 
-TEST(Idle, TrackLayersShowAndTheUncoveredMarginsAreWhite) {
+TEST(BarIdle, TrackLayersShowAndTheUncoveredMarginsAreWhite) {
     PlacedBar placed;
     const graphics::Surface screen = placed.host.composedImage();
     ASSERT_EQ(screen.width(), 369);

@@ -8,7 +8,7 @@ namespace {
 using common::VbFalse;
 using common::VbTrue;
 
-TEST(Initialise, NewInstanceGetsTheMinimumWidthAndAFullWidthDisplay) {
+TEST(BarInitialise, NewInstanceGetsTheMinimumWidthAndAFullWidthDisplay) {
     ExactTwipsHost host;
     progress_bar::VistaProgress bar(host);
     host.attachExact(bar);
@@ -24,7 +24,7 @@ TEST(Initialise, NewInstanceGetsTheMinimumWidthAndAFullWidthDisplay) {
     EXPECT_EQ(bar.picTemp().outerWidth(), 325);
 }
 
-TEST(Initialise, LeavesAWideEnoughInstanceAsItIs) {
+TEST(BarInitialise, LeavesAWideEnoughInstanceAsItIs) {
     ExactTwipsHost host;
     progress_bar::VistaProgress bar(host);
     host.attachExact(bar);
@@ -34,7 +34,7 @@ TEST(Initialise, LeavesAWideEnoughInstanceAsItIs) {
     EXPECT_EQ(bar.layers().ImgBase.width(), 5535);
 }
 
-TEST(ReadProperties, StoresTheSavedValuesWithoutReportingOrTouchingTheTimer) {
+TEST(BarReadProperties, StoresTheSavedValuesWithoutReportingOrTouchingTheTimer) {
     PlacedBar placed(5535, savedState(VbTrue, VbTrue));
     EXPECT_EQ(placed.bar.Enable(), VbTrue);
     EXPECT_EQ(placed.bar.Pause(), VbTrue);
@@ -45,7 +45,7 @@ TEST(ReadProperties, StoresTheSavedValuesWithoutReportingOrTouchingTheTimer) {
     EXPECT_FLOAT_EQ(static_cast<float>(placed.bar.picTemp().outerWidth()), 2767.5f);
 }
 
-TEST(ReadProperties, MissingKeysReadAsFalseAndKeysMatchWithoutCase) {
+TEST(BarReadProperties, MissingKeysReadAsFalseAndKeysMatchWithoutCase) {
     host::PropertyBag bag;
     bag.set("eNaBlE", VbTrue);
     PlacedBar placed(5535, bag);
@@ -53,7 +53,7 @@ TEST(ReadProperties, MissingKeysReadAsFalseAndKeysMatchWithoutCase) {
     EXPECT_EQ(placed.bar.Pause(), VbFalse);
 }
 
-TEST(ReadProperties, SkipsAValueOfTheWrongKindAndReadsTheRest) {
+TEST(BarReadProperties, SkipsAValueOfTheWrongKindAndReadsTheRest) {
     host::PropertyBag bag;
     bag.set("Pause", std::u16string(u"not a boolean"));
     bag.set("Enable", VbTrue);
@@ -63,7 +63,7 @@ TEST(ReadProperties, SkipsAValueOfTheWrongKindAndReadsTheRest) {
     EXPECT_EQ(placed.bar.layers().ImgBase.width(), 5515);
 }
 
-TEST(WriteProperties, SavesOnlyWhatDiffersFromFalse) {
+TEST(BarWriteProperties, SavesOnlyWhatDiffersFromFalse) {
     PlacedBar placed;
     EXPECT_TRUE(placed.host.save().isEmpty());
 
@@ -79,7 +79,7 @@ TEST(WriteProperties, SavesOnlyWhatDiffersFromFalse) {
     EXPECT_EQ(restored.bar.Pause(), VbTrue);
 }
 
-TEST(WriteProperties, KeepsTheDisplayAndBufferWidthsOfTheRule) {
+TEST(BarWriteProperties, KeepsTheDisplayAndBufferWidthsOfTheRule) {
     PlacedBar placed;
     placed.bar.layers().ImgBase.setWidth(100);
     placed.host.save();

@@ -16,9 +16,9 @@ struct ResizeCase {
     double bufferOuterWidth;    // picTemp
 };
 
-class ResizeRule : public ::testing::TestWithParam<ResizeCase> {};
+class BarResizeRule : public ::testing::TestWithParam<ResizeCase> {};
 
-TEST_P(ResizeRule, LaysOutTheTrackFromTheWidth) {
+TEST_P(BarResizeRule, LaysOutTheTrackFromTheWidth) {
     const ResizeCase& c = GetParam();
     ExactTwipsHost host;
     progress_bar::VistaProgress bar(host);
@@ -41,7 +41,7 @@ TEST_P(ResizeRule, LaysOutTheTrackFromTheWidth) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Widths, ResizeRule,
+    Widths, BarResizeRule,
     ::testing::Values(
         // The main window's bar: body 240..5200, right end 5200..5515, display 15..5530.
         ResizeCase{5535, 5535, 5460, 240, 5200, 5200, 5515, 2767.5},
@@ -54,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
         ResizeCase{737.5, 737.5, 662, 240, 402, 402, 717.5, 368.75},
         ResizeCase{738.5, 738.5, 664, 240, 404, 404, 718.5, 369.25}));
 
-TEST(ResizeRuleOnAPixelHost, KeepsTheHeightAndTheNearestWholePixelMinimum) {
+TEST(BarResizeRuleOnAPixelHost, KeepsTheHeightAndTheNearestWholePixelMinimum) {
     PlacedBar placed(5535);
     for (double height : {0.0, 15.0, 255.0, 3015.0}) {
         placed.host.setHeight(height);
@@ -66,7 +66,7 @@ TEST(ResizeRuleOnAPixelHost, KeepsTheHeightAndTheNearestWholePixelMinimum) {
     EXPECT_EQ(placed.bar.layers().ImgBarBackMid.width(), 70);
 }
 
-TEST(PictureBuffer, DrawingSurfaceIsTheOuterSizeLessASunkenFrameOfTwoPixels) {
+TEST(BarPictureBuffer, DrawingSurfaceIsTheOuterSizeLessASunkenFrameOfTwoPixels) {
     PlacedBar placed(5535);
     // 2767.5 twips are 184.5 pixels, kept as 184 (halves to even), less 2 x 2 for the frame.
     EXPECT_EQ(placed.bar.picTemp().surface().width(), 180);
