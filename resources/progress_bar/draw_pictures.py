@@ -111,8 +111,12 @@ def track_body():
 
 
 def dark_edge():
-    # The track's right edge while the glow runs; its ends meet the outline rows.
-    return [[OUTLINE if y in (0, TRACK_HEIGHT - 1) else DARK_EDGE] for y in range(TRACK_HEIGHT)]
+    """The track's right edge while the glow runs.
+
+    Its end pixels are white: beside the outline rows they round the corners off, and where the
+    edge waits at its first place, one row of it lies below the track and must not show.
+    """
+    return [[WHITE if y in (0, TRACK_HEIGHT - 1) else DARK_EDGE] for y in range(TRACK_HEIGHT)]
 
 
 def left_edge():

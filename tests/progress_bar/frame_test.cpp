@@ -98,9 +98,10 @@ TEST(BarIdle, TrackLayersShowAndTheUncoveredMarginsAreWhite) {
     EXPECT_EQ(screen.pixel(0, 1 + 7), pictures.barBackLeft->colour(0, 7));
     EXPECT_EQ(screen.pixel(100, 1 + 7), pictures.barBody->colour(0, 7));
     EXPECT_EQ(screen.pixel(347 + 20, 1 + 7), pictures.barBackRight->colour(20, 7));
-    for (int x : {0, 100, 368}) {
-        EXPECT_EQ(screen.pixel(x, 0), White) << x;
-        EXPECT_EQ(screen.pixel(x, 16), White) << x;
+    // Nothing shows above or below the track, not even the dark edge waiting at its first place.
+    for (int x = 0; x < screen.width(); ++x) {
+        ASSERT_EQ(screen.pixel(x, 0), White) << x;
+        ASSERT_EQ(screen.pixel(x, 16), White) << x;
     }
     EXPECT_EQ(screen.pixel(368, 8), White);
 }
