@@ -7,7 +7,8 @@
 
 namespace host_qt {
 
-// A Timer on Qt's event loop. An interval of 1 ms runs at the loop's real rate.
+// A Timer on Qt's event loop. Like the desktop timers the system was made for, it ticks at
+// most every 15 ms: a 1 ms request runs about 65 times a second, not a thousand.
 class QtTimer : public common::Timer {
 public:
     QtTimer();
