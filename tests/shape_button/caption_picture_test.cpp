@@ -1,4 +1,5 @@
 #include "button_fixture.h"
+#include "pixel_checks.h"
 
 #include "common/rounding.h"
 #include "graphics/ansi_text.h"
@@ -12,6 +13,7 @@ namespace {
 
 using namespace shape_button;
 using shape_button_test::NewButton;
+using shape_button_test::sameImage;
 
 constexpr common::Colour Fill = 0x00102030;
 constexpr common::Colour Fore = 0x000000AA;
@@ -129,11 +131,9 @@ TEST(ShapeButtonCaption, EffectsByStateAsDesigned) {
         const auto glyph = glyphPixels(b.host.surface().font(), u"Ab");
         ASSERT_FALSE(glyph.empty());
         const auto expected = expectedImage(80, glyph, box.x, box.y, c.draws);
-        const auto actual = b.host.surface().pixels();
-        int wrong = 0;
-        for (std::size_t i = 0; i < expected.size(); ++i)
-            wrong += actual[i] != expected[i];
-        EXPECT_EQ(wrong, 0) << "effect " << c.effect << " state " << static_cast<int>(c.state);
+        const std::string name = "caption_effect" + std::to_string(c.effect) + "_state" +
+                                 std::to_string(static_cast<int>(c.state));
+        EXPECT_TRUE(sameImage(name, 80, b.host.surface().pixels(), expected));
     }
 }
 
@@ -164,11 +164,8 @@ TEST(ShapeButtonCaption, DisabledLookIgnoresEffectAndState) {
         const PixelBox box = b.button.paintMembers().CaptionBox;
         const auto glyph = glyphPixels(b.host.surface().font(), u"Ab");
         const auto expected = expectedImage(80, glyph, box.x, box.y, c.draws);
-        const auto actual = b.host.surface().pixels();
-        int wrong = 0;
-        for (std::size_t i = 0; i < expected.size(); ++i)
-            wrong += actual[i] != expected[i];
-        EXPECT_EQ(wrong, 0) << "style " << c.style;
+        EXPECT_TRUE(sameImage("caption_disabled_style" + std::to_string(c.style), 80,
+                              b.host.surface().pixels(), expected));
     }
 }
 
