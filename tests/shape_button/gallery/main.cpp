@@ -1,0 +1,81 @@
+// Shows ShapeButtons in every style, look and shape in two windows.
+//   shape_button_gallery [--screenshot out.png]
+// With --screenshot the windows are saved, once painted, as out.png (styles) and
+// out-shapes.png (shapes), and the program ends.
+
+#include "gallery_page.h"
+#include "screenshot.h"
+
+#include "host/qt/desktop_palette.h"
+#include "main_window/application_look.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QTimer>
+
+#include <cstdio>
+#include <functional>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// How long the windows get to be mapped and painted before they are read back.
+constexpr int settleMilliseconds = 800;
+
+QString shapesFileOf(const QString& file) {
+    const QFileInfo info(file);
+    return info.dir().filePath(info.completeBaseName() + QStringLiteral("-shapes.png"));
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    main_window::applyApplicationLook();
+    const QStringList arguments = QApplication::arguments();
+    QString screenshot;
+    const qsizetype at = arguments.indexOf(QStringLiteral("--screenshot"));
+    if (at >= 0) {
+        if (at + 1 >= arguments.size()) {
+            std::fprintf(stderr, "usage: shape_button_gallery [--screenshot out.png]\n");
+            return 2;
+        }
+        screenshot = arguments.at(at + 1);
+    }
+
+    const graphics::SystemPalette palette = host_qt::desktopPalette();
+    auto styles = gallery::stylesPage(palette);
+    auto shapes = gallery::shapesPage(palette);
+    if (screenshot.isEmpty()) {
+        styles->show();
+        shapes->show();
+        shapes->window().move(styles->window().x(), styles->window().frameGeometry().bottom() + 20);
+        return application.exec();
+    }
+
+    // One window at a time, so that neither covers the other on the screen that is read.
+    const std::vector<std::pair<gallery::GalleryPage*, QString>> shots{
+        {styles.get(), screenshot}, {shapes.get(), shapesFileOf(screenshot)}};
+    std::size_t next = 0;
+    int result = 0;
+    std::function<void()> takeNext = [&] {
+        auto [page, file] = shots[next];
+        if (!gallery::saveScreenshot(page->window(), file)) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
+            result = 1;
+        }
+        page->window().hide();
+        if (++next == shots.size()) {
+            QApplication::quit();
+            return;
+        }
+        shots[next].first->show();
+        QTimer::singleShot(settleMilliseconds, takeNext);
+    };
+    shots.front().first->show();
+    QTimer::singleShot(settleMilliseconds, takeNext);
+    application.exec();
+    return result;
+}
