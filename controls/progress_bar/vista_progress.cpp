@@ -41,6 +41,11 @@ const graphics::Picture& sourcePicture(const host::ImageLayer& layer) {
     return *layer.picture();
 }
 
+// The buffer is half as wide as the control, in single precision as the bar keeps its sizes.
+double bufferOuterWidthFor(double width) {
+    return static_cast<float>(width) / 100.0f * 50.0f;
+}
+
 } // namespace
 
 VistaProgress::VistaProgress(host::ControlHost& host)
@@ -58,11 +63,6 @@ VistaProgress::VistaProgress(host::ControlHost& host)
 VistaProgress::~VistaProgress() {
     m_tmrAnimate->setEnabled(false);
     m_tmrAnimate->setListener(nullptr);
-}
-
-double VistaProgress::bufferOuterWidthFor(double width) const {
-    // Single precision, as the design holds its sizes.
-    return static_cast<float>(width) / 100.0f * 50.0f;
 }
 
 void VistaProgress::resize() {

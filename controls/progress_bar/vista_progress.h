@@ -57,7 +57,6 @@ private:
     void timerTick() override;
     // Edge and track body into the cleared buffer; shared by the frames and the plain track.
     void paintTrack();
-    double bufferOuterWidthFor(double width) const;
 
     host::ControlHost& m_host;
     BarLayers m_layers;
