@@ -30,15 +30,18 @@ GalleryCell::GalleryCell(QWidget& parent, const graphics::SystemPalette& palette
       m_button(std::make_unique<shape_button::ShapeButton>(*m_widget)) {
     m_widget->attach(m_button.get());
     m_widget->setDisplayName(u"ShapeButton1");
+    // A new instance takes its default size first; the container sizes it afterwards.
+    m_widget->initialise();
     m_widget->setGeometryTwips(common::twipsFromPixels(x), common::twipsFromPixels(y),
                                common::twipsFromPixels(width), common::twipsFromPixels(height));
-    m_widget->initialise();
     // Many cells show the focus at once, so none takes the window's real keyboard focus.
     m_widget->setFocusPolicy(Qt::NoFocus);
     m_button->setButtonShape(spec.shape);
     m_button->setButtonStyle(spec.style);
     m_button->setButtonStyleColors(spec.fill);
     m_button->setCaption(spec.caption);
+    if (spec.setup)
+        spec.setup(*m_button);
 }
 
 GalleryCell::~GalleryCell() {

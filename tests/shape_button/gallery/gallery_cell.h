@@ -5,6 +5,7 @@
 
 #include <QEvent>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -22,6 +23,8 @@ struct CellSpec {
     std::int32_t fill = 1;
     Look look = Look::Normal;
     std::u16string caption;
+    // Further property writes, after shape, style, fill and caption.
+    std::function<void(shape_button::ShapeButton&)> setup;
 };
 
 // One ShapeButton in its host widget, set up through its property writers as a container does

@@ -3,12 +3,13 @@
 #include <QLabel>
 
 #include <array>
+#include <vector>
 
 namespace gallery {
 namespace {
 
 constexpr int headingWidth = 90;
-constexpr int headingHeight = 36;
+constexpr int headingHeight = 50;
 constexpr int gap = 10;
 
 // Captions end in one space per double-byte character: the caption's count is in UTF-16 units.
@@ -33,7 +34,7 @@ int GalleryPage::left(int column) const {
 }
 
 int GalleryPage::top(int row) const {
-    return gap + headingHeight + row * (cellHeight + gap);
+    return gap + headingHeight + row * (cellHeight + noteHeight + gap);
 }
 
 void GalleryPage::addColumnHeading(int column, const QString& text) {
@@ -54,6 +55,12 @@ GalleryCell& GalleryPage::addCell(int row, int column, const CellSpec& spec) {
     m_cells.push_back(std::make_unique<GalleryCell>(m_window, m_palette, spec, left(column),
                                                     top(row), cellWidth, cellHeight));
     return *m_cells.back();
+}
+
+void GalleryPage::addCellNote(int row, int column, const QString& text) {
+    auto* label = new QLabel(text, &m_window);
+    label->setAlignment(Qt::AlignCenter);
+    label->setGeometry(left(column), top(row) + cellHeight, cellWidth, noteHeight);
 }
 
 void GalleryPage::show() {
@@ -82,7 +89,7 @@ std::unique_ptr<GalleryPage> stylesPage(const graphics::SystemPalette& palette) 
         for (int shape = 0; shape < 2; ++shape)
             for (std::size_t l = 0; l < looks.size(); ++l)
                 page->addCell(row, shape * static_cast<int>(looks.size()) + static_cast<int>(l),
-                              {shape, style, 1, looks[l], styleCaption(style)});
+                              {shape, style, 1, looks[l], styleCaption(style), {}});
     }
     return page;
 }
@@ -116,7 +123,104 @@ std::unique_ptr<GalleryPage> shapesPage(const graphics::SystemPalette& palette) 
         page->addRowHeading(shape, QString::fromLatin1(shapeNames[shape]));
         for (std::size_t c = 0; c < columns.size(); ++c)
             page->addCell(shape, static_cast<int>(c),
-                          {shape, columns[c].style, columns[c].fill, columns[c].look, u"OK"});
+                          {shape, columns[c].style, columns[c].fill, columns[c].look, u"OK", {}});
+    }
+    return page;
+}
+
+std::unique_ptr<GalleryPage> detailsPage(const graphics::SystemPalette& palette,
+                                         const std::filesystem::path& resources) {
+    auto page = std::make_unique<GalleryPage>(QStringLiteral("ShapeButton: details"), palette);
+    page->cellWidth = 105;
+    page->cellHeight = 44;
+    page->noteHeight = 18;
+    const graphics::PicturePtr start = std::make_shared<const graphics::Picture>(
+        graphics::Picture::load(resources / "pictures/start.png"));
+    using Setup = std::function<void(shape_button::ShapeButton&)>;
+    struct Cell {
+        const char* heading;
+        Look look;
+        Setup setup;
+        std::u16string caption = u"样式效果    ";
+        std::int32_t style = 1;
+    };
+    // The main window's start button, as its saved state sets it up.
+    const Setup mainWindowButton = [start](shape_button::ShapeButton& b) {
+        b.setButtonStyleColors(3);
+        b.setPictureAlignment(1);
+        b.setPicture(start);
+    };
+    const auto effect = [](std::int32_t value) {
+        return Setup([value](shape_button::ShapeButton& b) {
+            // Orange, so that the effect shows on the light face.
+            b.setEffectColor(0x000080FF);
+            b.setCaptionEffect(value);
+        });
+    };
+    const auto captionStyle = [](std::int32_t value) {
+        return Setup([value](shape_button::ShapeButton& b) { b.setCaptionStyle(value); });
+    };
+    const auto picture = [start](std::int32_t alignment, bool gray) {
+        return Setup([=](shape_button::ShapeButton& b) {
+            b.setPictureAlignment(alignment);
+            b.setPictureGray(common::toVbBool(gray));
+            b.setPicture(start);
+        });
+    };
+    const auto dropDown = [](std::int32_t value) {
+        return Setup([value](shape_button::ShapeButton& b) { b.setDropDown(value); });
+    };
+    const std::u16string startCaption = u"   开始解码    ";
+    const std::vector<std::vector<Cell>> rows{
+        {{"normal", Look::Normal, mainWindowButton, startCaption, 7},
+         {"hover", Look::Hover, mainWindowButton, startCaption, 7},
+         {"pressed", Look::Pressed, mainWindowButton, startCaption, 7},
+         {"focused", Look::Focused, mainWindowButton, startCaption, 7},
+         {"disabled", Look::Disabled, mainWindowButton, startCaption, 7}},
+        {{"raised", Look::Normal, effect(1)},
+         {"raised hover", Look::Hover, effect(1)},
+         {"raised pressed", Look::Pressed, effect(1)},
+         {"shadow", Look::Normal, effect(2)},
+         {"shadow pressed", Look::Pressed, effect(2)},
+         {"outline", Look::Normal, effect(3)},
+         {"outline pressed", Look::Pressed, effect(3)},
+         {"effect 4 (none)", Look::Normal, effect(4)},
+         {"outline disabled", Look::Disabled, effect(3)}},
+        {{"horizontal", Look::Normal, captionStyle(1)},
+         {"horiz. hover", Look::Hover, captionStyle(1)},
+         {"horiz. pressed", Look::Pressed, captionStyle(1)},
+         {"vertical", Look::Normal, captionStyle(2)},
+         {"vert. hover", Look::Hover, captionStyle(2)},
+         {"vert. pressed", Look::Pressed, captionStyle(2)},
+         {"horiz. disabled", Look::Disabled, captionStyle(1)}},
+        {{"top", Look::Normal, picture(0, false), u"图片  "},
+         {"left", Look::Normal, picture(1, false), u"图片  "},
+         {"centre", Look::Normal, picture(2, false), u"图片  "},
+         {"right", Look::Normal, picture(3, false), u"图片  "},
+         {"bottom", Look::Normal, picture(4, false), u"图片  "},
+         {"gray", Look::Normal, picture(1, true), u"图片  "},
+         {"gray hover", Look::Hover, picture(1, true), u"图片  "},
+         {"pressed", Look::Pressed, picture(1, false), u"图片  "},
+         {"disabled", Look::Disabled, picture(1, false), u"图片  "},
+         {"style 5 hover", Look::Hover, picture(1, false), u"图片  ", 5}},
+        {{"left", Look::Normal, dropDown(1), u"菜单  "},
+         {"right", Look::Normal, dropDown(2), u"菜单  "},
+         {"right pressed", Look::Pressed, dropDown(2), u"菜单  "},
+         {"right, style 4", Look::Focused, dropDown(2), u"菜单  ", 4},
+         {"right, style 7", Look::Hover, dropDown(2), u"菜单  ", 7}},
+    };
+    static const char* const rowNames[] = {"main window", "CaptionEffect", "CaptionStyle",
+                                           "Picture", "DropDown"};
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        const int row = static_cast<int>(r);
+        page->addRowHeading(row, QString::fromLatin1(rowNames[r]));
+        for (std::size_t c = 0; c < rows[r].size(); ++c) {
+            const Cell& cell = rows[r][c];
+            page->addCell(row, static_cast<int>(c),
+                          {0, cell.style, 1, cell.look, cell.caption, cell.setup});
+            // Each cell names itself, as the columns differ from row to row.
+            page->addCellNote(row, static_cast<int>(c), QString::fromLatin1(cell.heading));
+        }
     }
     return page;
 }

@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+#include <filesystem>
 #include <memory>
 #include <vector>
 
@@ -18,6 +19,8 @@ public:
     void addColumnHeading(int column, const QString& text);
     void addRowHeading(int row, const QString& text);
     GalleryCell& addCell(int row, int column, const CellSpec& spec);
+    // A line of text under a cell; needs noteHeight.
+    void addCellNote(int row, int column, const QString& text);
     // Sizes the window to the grid, shows it and brings every cell into its look.
     void show();
 
@@ -25,6 +28,7 @@ public:
 
     int cellWidth = 96;
     int cellHeight = 30;
+    int noteHeight = 0;
 
 private:
     int left(int column) const;
@@ -39,6 +43,10 @@ private:
 
 // Rows: the eight styles; columns: rectangle and rounded rectangle in every look.
 std::unique_ptr<GalleryPage> stylesPage(const graphics::SystemPalette& palette);
+// Captions with their effects and gradients, pictures, drop-down marks, and the main window's
+// start button; pictures come from `resources`.
+std::unique_ptr<GalleryPage> detailsPage(const graphics::SystemPalette& palette,
+                                         const std::filesystem::path& resources);
 // Rows: the eleven shapes; columns: a choice of styles, looks and the transparent fill.
 std::unique_ptr<GalleryPage> shapesPage(const graphics::SystemPalette& palette);
 

@@ -1,7 +1,7 @@
 // Shows ShapeButtons in every style, look and shape in two windows.
 //   shape_button_gallery [--screenshot out.png]
-// With --screenshot the windows are saved, once painted, as out.png (styles) and
-// out-shapes.png (shapes), and the program ends.
+// With --screenshot the windows are saved, once painted, as out.png (styles), out-shapes.png
+// and out-details.png, and the program ends.
 
 #include "gallery_page.h"
 #include "screenshot.h"
@@ -24,9 +24,10 @@ namespace {
 // How long the windows get to be mapped and painted before they are read back.
 constexpr int settleMilliseconds = 800;
 
-QString shapesFileOf(const QString& file) {
+// out.png -> out-<page>.png
+QString siblingOf(const QString& file, const char* page) {
     const QFileInfo info(file);
-    return info.dir().filePath(info.completeBaseName() + QStringLiteral("-shapes.png"));
+    return info.dir().filePath(QStringLiteral("%1-%2.png").arg(info.completeBaseName(), page));
 }
 
 } // namespace
@@ -48,6 +49,7 @@ int main(int argc, char** argv) {
     const graphics::SystemPalette palette = host_qt::desktopPalette();
     auto styles = gallery::stylesPage(palette);
     auto shapes = gallery::shapesPage(palette);
+    auto details = gallery::detailsPage(palette, BREVOX_RESOURCES_DIR);
     if (screenshot.isEmpty()) {
         styles->show();
         shapes->show();
@@ -57,7 +59,9 @@ int main(int argc, char** argv) {
 
     // One window at a time, so that neither covers the other on the screen that is read.
     const std::vector<std::pair<gallery::GalleryPage*, QString>> shots{
-        {styles.get(), screenshot}, {shapes.get(), shapesFileOf(screenshot)}};
+        {styles.get(), screenshot},
+        {shapes.get(), siblingOf(screenshot, "shapes")},
+        {details.get(), siblingOf(screenshot, "details")}};
     std::size_t next = 0;
     int result = 0;
     std::function<void()> takeNext = [&] {
