@@ -19,6 +19,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
@@ -55,15 +56,23 @@ public:
     }
 };
 
-void spinUntil(const std::function<bool()>& done) {
-    while (!done())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+// Runs the event loop, sleeping between events, until `done` holds (checked every 10 ms).
+void runUntil(const std::function<bool()>& done) {
+    QEventLoop loop;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (done())
+            loop.quit();
+    });
+    poll.start(10);
+    if (!done())
+        loop.exec();
 }
 
-void spinFor(int milliseconds) {
-    QElapsedTimer clock;
-    clock.start();
-    spinUntil([&] { return clock.elapsed() >= milliseconds; });
+void runFor(int milliseconds) {
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    loop.exec();
 }
 
 long residentKib() {
@@ -105,7 +114,8 @@ std::unique_ptr<QWidget> plainWindow(const QString& resourceFolder) {
     list->setGeometry(72, 200, 294, 20);
     (new QLineEdit(window.get()))->setGeometry(32, 132, 289, 25);
     for (int i = 0; i < 4; ++i) {
-        (new QPushButton(QStringLiteral("按钮"), window.get()))->setGeometry(24 + 100 * i, 328, 105, 33);
+        (new QPushButton(QStringLiteral("按钮"), window.get()))
+            ->setGeometry(24 + 100 * i, 328, 105, 33);
         (new QLabel(QStringLiteral("链接"), window.get()))->setGeometry(300, 8 + 20 * i, 60, 17);
     }
     return window;
@@ -124,9 +134,10 @@ template <typename Make> StartUp measureStartUp(Make make) {
     FirstPaint paint;
     window->installEventFilter(&paint);
     window->show();
-    spinUntil([&] { return paint.painted; });
+    while (!paint.painted)
+        QCoreApplication::processEvents();
     const double elapsed = clock.nsecsElapsed() / 1e6;
-    spinFor(50);
+    runFor(50);
     const StartUp result{elapsed, residentKib() - before};
     window->removeEventFilter(&paint);
     return result;
@@ -165,11 +176,13 @@ int main(int argc, char** argv) {
             main_window::WindowPlaces{program, definition}, graphics::SystemPalette::classic());
     };
 
-    // Start-up and memory: alternate window and peer, five rounds each, medians.
+    // Start-up: alternate peer and window, five rounds each, medians. Memory: the first
+    // (cold) round, the peer first so that Qt's own start-up is charged to it.
+    const long applicationKib = residentKib();
     std::vector<double> windowMs, peerMs, windowKib, peerKib;
     for (int round = 0; round < 5; ++round) {
-        const StartUp ours = measureStartUp(makeWindow);
         const StartUp peer = measureStartUp([&] { return plainWindow(resources); });
+        const StartUp ours = measureStartUp(makeWindow);
         windowMs.push_back(ours.milliseconds);
         peerMs.push_back(peer.milliseconds);
         windowKib.push_back(static_cast<double>(ours.residentKib));
@@ -177,52 +190,70 @@ int main(int argc, char** argv) {
     }
     std::printf("| start-up to first paint | %.1f ms | plain Qt window %.1f ms | ratio %.2f |\n",
                 median(windowMs), median(peerMs), median(windowMs) / median(peerMs));
-    std::printf("| resident memory added | %.0f KiB | plain Qt window %.0f KiB | |\n",
-                median(windowKib), median(peerKib));
-    std::printf("| resident memory of the process with the window | %ld KiB | | |\n",
-                residentKib());
+    std::printf("| resident memory added by the first window | %.0f KiB | plain Qt window %.0f KiB "
+                "(first, with Qt's own start-up) | |\n",
+                windowKib.front(), peerKib.front());
+    std::printf("| resident memory of the process | %ld KiB with the windows | %ld KiB with the "
+                "application only | |\n",
+                residentKib(), applicationKib);
 
     auto window = makeWindow();
     window->show();
-    spinFor(200);
+    runFor(200);
     double cpu = ownCpuSeconds();
-    spinFor(5000);
+    runFor(5000);
     std::printf("| window CPU while idle | %.2f %% of one core | | |\n",
                 (ownCpuSeconds() - cpu) / 5.0 * 100);
 
     const QString media = top.filePath(QStringLiteral("clip.mp4"));
     makeMedia(media, 30);
-    const QString presetName = QStringLiteral("AVI (MPEG4-DivX-Compatible)");
-    const QStringList directArguments = {
-        "-i", media, "-y", "-b", "360", "-r", "29.97", "-s", "640x480", "-vcodec", "mpeg4",
-        "-deinterlace", "-sameq", "-ab", "48", "-ar", "22050", "-ac", "2",
-        program + QStringLiteral("/Media/direct.avi")};
+    const QString presetName = QStringLiteral("Zune MPEG-4 AVC");
 
     std::vector<double> fromWindow, direct, windowCpu;
-    for (int round = 0; round < 3; ++round) {
+    const auto runFromWindow = [&] {
         services.file = media;
         window->cmdConvertFile_Click();
         window->cmbConvert().setCurrentText(presetName);
         QElapsedTimer clock;
         clock.start();
-        cpu = ownCpuSeconds();
+        const double cpuBefore = ownCpuSeconds();
         window->cmdConvertVideo_Click();
-        spinUntil([&] { return !window->engine().running(); });
+        runUntil([&] { return !window->engine().running(); });
         const double seconds = clock.nsecsElapsed() / 1e9;
-        fromWindow.push_back(seconds);
-        windowCpu.push_back((ownCpuSeconds() - cpu) / seconds * 100);
         if (window->lblStatus().text() != QStringLiteral("解码完成.......")) {
             std::fprintf(stderr, "run failed: %s\n", qPrintable(window->lblStatus().text()));
-            return 1;
+            std::exit(1);
         }
-
+        fromWindow.push_back(seconds);
+        windowCpu.push_back((ownCpuSeconds() - cpuBefore) / seconds * 100);
+    };
+    // A first run from the window warms the caches and gives the command line to repeat.
+    runFromWindow();
+    fromWindow.clear();
+    windowCpu.clear();
+    QStringList directArguments =
+        QProcess::splitCommand(QString::fromStdString(window->engine().commandLine()));
+    directArguments.removeFirst();
+    directArguments.last() = program + QStringLiteral("/Media/direct.avi");
+    const auto runDirect = [&] {
         QProcess directRun;
         directRun.setStandardOutputFile(QProcess::nullDevice());
         directRun.setStandardErrorFile(QProcess::nullDevice());
-        clock.restart();
+        QElapsedTimer clock;
+        clock.start();
         directRun.start(tool, directArguments);
         directRun.waitForFinished(-1);
         direct.push_back(clock.nsecsElapsed() / 1e9);
+    };
+    // Alternating which goes first, so that neither always meets the other's leftovers.
+    for (int round = 0; round < 5; ++round) {
+        if (round % 2 == 0) {
+            runFromWindow();
+            runDirect();
+        } else {
+            runDirect();
+            runFromWindow();
+        }
     }
     std::printf("| window CPU while converting (own share) | %.2f %% of one core | | |\n",
                 median(windowCpu));

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -34,17 +35,24 @@ inline QApplication& application() {
     return *app;
 }
 
-// Runs the event loop until `done` holds; false if it never did within a generous bound (the
-// bound only keeps a broken build from hanging; no test measures time with it).
+// Runs the event loop, sleeping between events, until `done` holds (checked every 10 ms);
+// false if it never did within a generous bound (the bound only keeps a broken build from
+// hanging; no test measures time with it).
 inline bool waitUntil(const std::function<bool()>& done, int boundMs = 120000) {
+    bool finished = done();
+    QEventLoop loop;
+    QTimer poll;
     QElapsedTimer clock;
     clock.start();
-    while (!done()) {
-        if (clock.elapsed() > boundMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    return true;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        finished = done();
+        if (finished || clock.elapsed() > boundMs)
+            loop.quit();
+    });
+    poll.start(10);
+    if (!finished)
+        loop.exec();
+    return finished;
 }
 
 // Runs a command (ffmpeg, ffprobe) and returns its standard output; fails the test on error.
