@@ -236,9 +236,9 @@ int main(int argc, char** argv) {
     directArguments.removeFirst();
     directArguments.last() = program + QStringLiteral("/Media/direct.avi");
     const auto runDirect = [&] {
+        // Output on a pipe, as from the window; QProcess drains it.
         QProcess directRun;
-        directRun.setStandardOutputFile(QProcess::nullDevice());
-        directRun.setStandardErrorFile(QProcess::nullDevice());
+        directRun.setProcessChannelMode(QProcess::MergedChannels);
         QElapsedTimer clock;
         clock.start();
         directRun.start(tool, directArguments);
