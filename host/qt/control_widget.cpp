@@ -6,6 +6,7 @@
 #include "host/layer_painter.h"
 #include "host/qt/qt_timer.h"
 
+#include <QApplication>
 #include <QCursor>
 #include <QFocusEvent>
 #include <QImage>
@@ -317,9 +318,29 @@ void ControlWidget::setCapture() {
         grabMouse();
 }
 
+// Once a capture ends, the platform tells the control now under the pointer with a move of its
+// own; otherwise a pointer that went in one move from a capturing control straight into its
+// neighbour would not be seen there until it moved again.
 void ControlWidget::releaseCapture() {
-    if (QWidget* grabber = QWidget::mouseGrabber())
-        grabber->releaseMouse();
+    QWidget* grabber = QWidget::mouseGrabber();
+    if (grabber == nullptr)
+        return;
+    grabber->releaseMouse();
+    const QPoint global =
+        m_pointer ? mapToGlobal(QPoint(m_pointer->x, m_pointer->y)) : QCursor::pos();
+    auto* under = dynamic_cast<ControlWidget*>(QApplication::widgetAt(global));
+    if (under == nullptr || under == grabber)
+        return;
+    QMetaObject::invokeMethod(
+        under,
+        [under, global] {
+            if (under->m_control != nullptr && under->isEnabled())
+                under->deliverMouse(&host::UserControl::mouseMove,
+                                    buttonsCode(QGuiApplication::mouseButtons()),
+                                    shiftCode(QGuiApplication::keyboardModifiers()),
+                                    under->mapFromGlobal(QPointF(global)));
+        },
+        Qt::QueuedConnection);
 }
 
 host::WindowHandle ControlWidget::captureWindow() const {

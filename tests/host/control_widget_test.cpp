@@ -99,6 +99,28 @@ TEST(ControlWidget, LeavingIsSeenWithoutCapture) {
     EXPECT_EQ(inputOnly(w.control.log), (Log{"enter", "leave"}));
 }
 
+// A pointer that goes in one move from a control that holds the capture straight into its
+// neighbour: the move reaches the first control only, and ends its capture. The neighbour must
+// still learn that the pointer is over it, without waiting for another move.
+TEST(ControlWidget, NeighbourSeesThePointerThatLeftACapturingControlStraightIntoIt) {
+    Window w;
+    host_qt::ControlWidget neighbour(&w.top);
+    ProbeControl other(neighbour);
+    neighbour.attach(&other);
+    neighbour.setScaleMode(graphics::ScaleUnit::Pixels);
+    neighbour.setGeometryTwips(450, 150, 300, 150); // (30, 10), touching the first one's right
+    neighbour.show();
+    other.log.clear();
+    w.moveTo(15, 15);
+    w.moveTo(40, 15);
+    QApplication::processEvents();
+    EXPECT_EQ(inputOnly(w.control.log), (Log{"enter", "leave"}));
+    EXPECT_EQ(inputOnly(other.log), (Log{"enter"}));
+    EXPECT_EQ(w.widget.captureWindow(), neighbour.hWnd());
+    neighbour.releaseCapture();
+    neighbour.attach(nullptr);
+}
+
 TEST(ControlWidget, ClickAfterMouseUpAndDoubleClickInPlaceOfTheSecondPress) {
     Window w;
     QTest::mouseClick(w.top.windowHandle(), Qt::LeftButton, {}, QPoint(13, 14));
