@@ -1,4 +1,4 @@
-// Shows ShapeButtons in every style, look and shape in two windows.
+// Shows ShapeButtons in every style, look and shape, and their details, in three windows.
 //   shape_button_gallery [--screenshot out.png]
 // With --screenshot the windows are saved, once painted, as out.png (styles), out-shapes.png
 // and out-details.png, and the program ends.
@@ -10,8 +10,10 @@
 #include "main_window/application_look.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QDir>
 #include <QFileInfo>
+#include <QScreen>
 #include <QTimer>
 
 #include <cstdio>
@@ -53,11 +55,17 @@ int main(int argc, char** argv) {
     if (screenshot.isEmpty()) {
         styles->show();
         shapes->show();
+        details->show();
         shapes->window().move(styles->window().x(), styles->window().frameGeometry().bottom() + 20);
+        details->window().move(styles->window().x(),
+                               shapes->window().frameGeometry().bottom() + 20);
         return application.exec();
     }
 
-    // One window at a time, so that neither covers the other on the screen that is read.
+    // The pointer waits off the windows, so that it hovers none of the cells.
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        QCursor::setPos(screen->geometry().bottomRight());
+    // One window at a time, so that none covers another on the screen that is read.
     const std::vector<std::pair<gallery::GalleryPage*, QString>> shots{
         {styles.get(), screenshot},
         {shapes.get(), siblingOf(screenshot, "shapes")},
