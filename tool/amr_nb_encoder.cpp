@@ -30,7 +30,7 @@ AmrNbEncoder::AmrNbEncoder(const AudioPlan& plan)
     }
 }
 
-void AmrNbEncoder::sendFrame(const AVFrame* frame) {
+void AmrNbEncoder::sendFrame(AVFrame* frame) {
     if (frame == nullptr) {
         return;
     }

@@ -17,7 +17,7 @@ public:
 
     explicit AmrNbEncoder(const AudioPlan& plan);
 
-    void sendFrame(const AVFrame* frame) override;
+    void sendFrame(AVFrame* frame) override;
     bool receivePacket(AVPacket* packet) override;
     AVRational timeBase() const override { return AVRational{1, 8000}; }
     void describe(AVCodecParameters* parameters) const override;

@@ -88,7 +88,12 @@ CodecEncoder CodecEncoder::forAudio(const AudioPlan& plan, bool globalHeader) {
     return CodecEncoder(std::move(context));
 }
 
-void CodecEncoder::sendFrame(const AVFrame* frame) {
+void CodecEncoder::sendFrame(AVFrame* frame) {
+    // A fixed quantiser is read from each frame; a decoder's leftover value would let the
+    // encoder start its oversize re-coding from the finest quantiser.
+    if (frame != nullptr && (m_context->flags & AV_CODEC_FLAG_QSCALE) != 0) {
+        frame->quality = m_context->global_quality;
+    }
     check(avcodec_send_frame(m_context.get(), frame),
           std::string("the ") + m_context->codec->name + " encoder failed");
 }

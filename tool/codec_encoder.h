@@ -14,7 +14,7 @@ public:
                                  AVRational sampleAspect, bool globalHeader);
     static CodecEncoder forAudio(const AudioPlan& plan, bool globalHeader);
 
-    void sendFrame(const AVFrame* frame) override;
+    void sendFrame(AVFrame* frame) override;
     bool receivePacket(AVPacket* packet) override;
     AVRational timeBase() const override { return m_context->time_base; }
     void describe(AVCodecParameters* parameters) const override;

@@ -121,7 +121,15 @@ std::pair<int, int> allowedSize(AVCodecID codec, int width, int height) {
     }
 }
 
+// The MPEG-1/2 rates every player knows; the encoders also list unofficial ones that they
+// then refuse at normal strictness.
+constexpr AVRational mpegRates[] = {{24000, 1001}, {24, 1},       {25, 1}, {30000, 1001}, {30, 1},
+                                    {50, 1},       {60000, 1001}, {60, 1}, {0, 0}};
+
 AVRational allowedFrameRate(const AVCodec* encoder, AVRational rate) {
+    if (encoder->id == AV_CODEC_ID_MPEG1VIDEO || encoder->id == AV_CODEC_ID_MPEG2VIDEO) {
+        return mpegRates[av_find_nearest_q_idx(rate, mpegRates)];
+    }
     if (encoder->supported_framerates != nullptr) {
         return encoder
             ->supported_framerates[av_find_nearest_q_idx(rate, encoder->supported_framerates)];

@@ -11,7 +11,7 @@ class PacketEncoder {
 public:
     virtual ~PacketEncoder() = default;
     // A null frame starts the drain at the end of the stream.
-    virtual void sendFrame(const AVFrame* frame) = 0;
+    virtual void sendFrame(AVFrame* frame) = 0;
     // False when no packet is ready (more input needed, or fully drained).
     virtual bool receivePacket(AVPacket* packet) = 0;
     virtual AVRational timeBase() const = 0;

@@ -1,0 +1,162 @@
+// What the planner makes of a preset for a given input: the substitutions a container or an
+// encoder forces, each announced by one warning.
+#include "command_line.h"
+#include "output_plan.h"
+#include "tool_error.h"
+
+#include <gtest/gtest.h>
+
+using tool::InputSummary;
+using tool::OutputPlan;
+
+namespace {
+
+InputSummary videoWithStereo(int width = 640, int height = 480) {
+    InputSummary input;
+    input.video = tool::VideoSource{width, height, {25, 1}, {1, 1}};
+    input.audio = tool::AudioSource{48000, 2};
+    return input;
+}
+
+OutputPlan plan(const std::vector<std::string>& arguments, const InputSummary& input) {
+    return tool::planOutput(tool::parseCommandLine(arguments), input);
+}
+
+bool warned(const OutputPlan& result, const std::string& part) {
+    for (const std::string& warning : result.warnings) {
+        if (warning.find(part) != std::string::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
+TEST(OutputPlan, H263InFlvBecomesTheFlvFlavour) {
+    const auto result =
+        plan({"-i", "a", "-vcodec", "h263", "-s", "352x288", "b.flv"}, videoWithStereo());
+    EXPECT_EQ(result.video->encoder->id, AV_CODEC_ID_FLV1);
+    EXPECT_EQ(result.warnings.size(), 2u); // the flavour, and MP3's 48 kHz in FLV
+    EXPECT_TRUE(warned(result, "FLV"));
+    EXPECT_EQ(result.audio->sampleRate, 44100);
+}
+
+TEST(OutputPlan, AacInAProgramStreamBecomesLayerTwo) {
+    const auto result = plan(
+        {"-i", "a", "-vcodec", "mpeg4", "-acodec", "aac", "-ab", "80", "b.mpg"}, videoWithStereo());
+    EXPECT_EQ(result.audio->encoder->id, AV_CODEC_ID_MP2);
+    EXPECT_EQ(result.audio->bitRate, 80000);
+    EXPECT_TRUE(warned(result, "MP2"));
+}
+
+TEST(OutputPlan, Layer2BitRateBecomesTheNearestAllowed) {
+    const auto result =
+        plan({"-i", "a", "-acodec", "mp2", "-ab", "100", "b.mpg"}, videoWithStereo());
+    EXPECT_EQ(result.audio->bitRate, 96000);
+    EXPECT_TRUE(warned(result, "100"));
+}
+
+TEST(OutputPlan, FrameSizesFollowEachCodecsRules) {
+    struct Case {
+        const char* codec;
+        const char* extension;
+        int width;
+        int height;
+    };
+    const Case cases[] = {
+        {"h263", "b.3gp", 704, 576},  {"rv20", "b.rm", 640, 360},  {"wmv2", "b.wmv", 642, 362},
+        {"mpeg4", "b.avi", 642, 362}, {"h264", "b.avi", 642, 362},
+    };
+    for (const Case& c : cases) {
+        const auto result =
+            plan({"-i", "a", "-vcodec", c.codec, c.extension}, videoWithStereo(642, 362));
+        EXPECT_EQ(result.video->width, c.width) << c.codec;
+        EXPECT_EQ(result.video->height, c.height) << c.codec;
+    }
+    const auto odd =
+        plan({"-i", "a", "-s", "321x241", "-vcodec", "mpeg4", "b.avi"}, videoWithStereo());
+    EXPECT_EQ(odd.video->width, 320);
+    EXPECT_EQ(odd.video->height, 240);
+    EXPECT_TRUE(warned(odd, "320x240"));
+}
+
+TEST(OutputPlan, RealMediaKeepsFramesBelowItsPacketLimit) {
+    const auto result =
+        plan({"-i", "a", "-vcodec", "rv20", "-sameq", "b.rm"}, videoWithStereo(1920, 1080));
+    EXPECT_LE(result.video->bufferSize, 64 * 1024 * 8);
+    EXPECT_GT(result.video->bufferSize, 0);
+    EXPECT_LE(result.video->width, 720);
+    EXPECT_EQ(result.video->width % 4, 0);
+    EXPECT_EQ(result.video->height % 4, 0);
+    EXPECT_EQ(result.audio->encoder->id, AV_CODEC_ID_AC3);
+}
+
+TEST(OutputPlan, MpegOneSnapsToAStandardRate) {
+    const auto result =
+        plan({"-i", "a", "-vcodec", "mpeg1video", "-r", "29.97", "b.mpg"}, videoWithStereo());
+    EXPECT_EQ(av_cmp_q(result.video->frameRate, AVRational{30000, 1001}), 0);
+    EXPECT_TRUE(result.warnings.empty());
+    const auto odd =
+        plan({"-i", "a", "-vcodec", "mpeg1video", "-r", "11", "b.mpg"}, videoWithStereo());
+    EXPECT_EQ(av_cmp_q(odd.video->frameRate, AVRational{24000, 1001}), 0);
+    EXPECT_TRUE(warned(odd, "11"));
+}
+
+TEST(OutputPlan, AmrNbTakesTheHighestModeTheRateAllows) {
+    const std::pair<const char*, int64_t> modes[] = {
+        {"48", 12200}, {"12.2", 12200}, {"8", 7950}, {"5", 4750}, {"1", 4750}};
+    for (const auto& [rate, expected] : modes) {
+        const auto result = plan({"-i", "a", "-vcodec", "h263", "-s", "176x144", "-acodec",
+                                  "amr_nb", "-ab", rate, "-ar", "8000", "-ac", "1", "b.3gp"},
+                                 videoWithStereo());
+        EXPECT_EQ(result.audio->encoder, nullptr);
+        EXPECT_EQ(result.audio->bitRate, expected) << rate;
+        EXPECT_EQ(result.audio->sampleRate, 8000);
+        EXPECT_EQ(result.audio->channels, 1);
+    }
+}
+
+TEST(OutputPlan, MovWithoutAVideoCodecGetsH264) {
+    const auto result =
+        plan({"-i", "a", "-b", "360", "-acodec", "aac", "b.mov"}, videoWithStereo());
+    EXPECT_STREQ(result.video->encoder->name, "libx264");
+}
+
+TEST(OutputPlan, SameQualityIsAFixedQuantiserUnlessABitRateIsGiven) {
+    const auto fixed = plan({"-i", "a", "-vcodec", "wmv2", "-sameq", "b.wmv"}, videoWithStereo());
+    EXPECT_EQ(fixed.video->quantiser, 2.0);
+    const auto rated =
+        plan({"-i", "a", "-b", "360", "-vcodec", "mpeg4", "-sameq", "b.avi"}, videoWithStereo());
+    EXPECT_FALSE(rated.video->quantiser.has_value());
+    EXPECT_EQ(rated.video->bitRate, 360000);
+    const auto h264 = plan({"-i", "a", "-b", "400", "-vcodec", "h264", "-qscale", "25", "-maxrate",
+                            "1500", "-bufsize", "128", "b.avi"},
+                           videoWithStereo());
+    EXPECT_FALSE(h264.video->quantiser.has_value());
+    EXPECT_FALSE(h264.video->rateFactor.has_value());
+    EXPECT_EQ(h264.video->maxRate, 1500000);
+    EXPECT_EQ(h264.video->bufferSize, 1024000);
+}
+
+TEST(OutputPlan, AudioContainersTakeNoVideoAndVideoContainersTakeAudioOnlyInput) {
+    const auto mp3 = plan({"-i", "a", "-acodec", "mp3", "b.mp3"}, videoWithStereo());
+    EXPECT_FALSE(mp3.video.has_value());
+    EXPECT_EQ(mp3.audio->channels, 2);
+    InputSummary surround;
+    surround.audio = tool::AudioSource{48000, 6};
+    const auto mixed = plan({"-i", "a", "-acodec", "mp3", "b.mp3"}, surround);
+    EXPECT_EQ(mixed.audio->channels, 2);
+    const auto avi = plan({"-i", "a", "-vcodec", "mpeg4", "b.avi"}, surround);
+    EXPECT_FALSE(avi.video.has_value());
+    ASSERT_TRUE(avi.audio.has_value());
+    InputSummary silentFilm;
+    silentFilm.video = tool::VideoSource{320, 240, {25, 1}, {1, 1}};
+    EXPECT_THROW(plan({"-i", "a", "-acodec", "mp3", "b.mp3"}, silentFilm), tool::ToolError);
+}
+
+TEST(OutputPlan, ContainerComesFromTheNameUnlessForced) {
+    EXPECT_STREQ(plan({"-i", "a", "b.wmv"}, videoWithStereo()).format->name, "asf");
+    EXPECT_STREQ(plan({"-i", "a", "-f", "mp3", "b.wav"}, videoWithStereo()).format->name, "mp3");
+    EXPECT_THROW(plan({"-i", "a", "b.unknownext"}, videoWithStereo()), tool::ToolError);
+}
+
+} // namespace
