@@ -31,6 +31,8 @@
 
 namespace {
 
+constexpr int ClipSeconds = 180;
+
 // Answers the dialog with one file; messages would spoil a measurement, so they end it.
 class BenchServices : public main_window::WindowServices {
 public:
@@ -205,8 +207,9 @@ int main(int argc, char** argv) {
     std::printf("| window CPU while idle | %.2f %% of one core | | |\n",
                 (ownCpuSeconds() - cpu) / 5.0 * 100);
 
+    // A clip long enough for a conversion of about half a minute on a small machine.
     const QString media = top.filePath(QStringLiteral("clip.mp4"));
-    makeMedia(media, 30);
+    makeMedia(media, ClipSeconds);
     const QString presetName = QStringLiteral("Zune MPEG-4 AVC");
 
     std::vector<double> fromWindow, direct, windowCpu;
@@ -227,15 +230,12 @@ int main(int argc, char** argv) {
         fromWindow.push_back(seconds);
         windowCpu.push_back((ownCpuSeconds() - cpuBefore) / seconds * 100);
     };
-    // A first run from the window warms the caches and gives the command line to repeat.
-    runFromWindow();
-    fromWindow.clear();
-    windowCpu.clear();
-    QStringList directArguments =
-        QProcess::splitCommand(QString::fromStdString(window->engine().commandLine()));
-    directArguments.removeFirst();
-    directArguments.last() = program + QStringLiteral("/Media/direct.avi");
+    // The command line of the window's last run, its destination aside, started directly.
     const auto runDirect = [&] {
+        QStringList directArguments =
+            QProcess::splitCommand(QString::fromStdString(window->engine().commandLine()));
+        directArguments.removeFirst();
+        directArguments.last() = program + QStringLiteral("/Media/direct.avi");
         // Output on a pipe, as from the window; QProcess drains it.
         QProcess directRun;
         directRun.setProcessChannelMode(QProcess::MergedChannels);
@@ -246,7 +246,7 @@ int main(int argc, char** argv) {
         direct.push_back(clock.nsecsElapsed() / 1e9);
     };
     // Alternating which goes first, so that neither always meets the other's leftovers.
-    for (int round = 0; round < 5; ++round) {
+    for (int round = 0; round < 3; ++round) {
         if (round % 2 == 0) {
             runFromWindow();
             runDirect();
@@ -257,9 +257,9 @@ int main(int argc, char** argv) {
     }
     std::printf("| window CPU while converting (own share) | %.2f %% of one core | | |\n",
                 median(windowCpu));
-    std::printf("| 30-second clip, \"%s\" | from the window %.2f s | tool run directly %.2f s "
+    std::printf("| %d-second clip, \"%s\" | from the window %.2f s | tool run directly %.2f s "
                 "| ratio %.3f |\n",
-                qPrintable(presetName), median(fromWindow), median(direct),
+                ClipSeconds, qPrintable(presetName), median(fromWindow), median(direct),
                 median(fromWindow) / median(direct));
     return 0;
 }
