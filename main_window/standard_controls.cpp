@@ -3,6 +3,7 @@
 #include "main_window/qt_conversions.h"
 
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -67,6 +68,22 @@ QWidget* createLabel(const host::ControlDefinition& definition, QWidget* parent,
     return label;
 }
 
+// A frame's caption sits on its top border line, interrupting it, over the frame's own colour.
+QWidget* createFrame(const host::ControlDefinition& definition, QWidget* parent,
+                     const graphics::SystemPalette& palette) {
+    auto* frame = new QGroupBox(text(definition.properties, "Caption"), parent);
+    applyCommon(*frame, definition, palette, true);
+    const QString back = frame->palette().color(QPalette::Window).name();
+    const int captionMiddle = QFontMetrics(frame->font()).height() / 2;
+    frame->setStyleSheet(
+        QStringLiteral("QGroupBox { background-color: %1; border: 1px solid %2; margin-top: %3px; }"
+                       "QGroupBox::title { subcontrol-origin: margin; left: 6px; padding: 0 1px;"
+                       " background-color: %1; }")
+            .arg(back, qtColour(common::syscolour::ButtonShadow, palette).name())
+            .arg(captionMiddle));
+    return frame;
+}
+
 QWidget* createImage(const host::ControlDefinition& definition, QWidget* parent,
                      const graphics::SystemPalette& palette) {
     auto* image = new QLabel(parent);
@@ -86,11 +103,8 @@ QWidget* createStandardControl(const host::ControlDefinition& definition, QWidge
         return createLabel(definition, parent, palette);
     if (type == "Image")
         return createImage(definition, parent, palette);
-    if (type == "Frame") {
-        auto* frame = new QGroupBox(text(definition.properties, "Caption"), parent);
-        applyCommon(*frame, definition, palette, true);
-        return frame;
-    }
+    if (type == "Frame")
+        return createFrame(definition, parent, palette);
     if (type == "TextBox") {
         auto* box = new QLineEdit(parent);
         applyCommon(*box, definition, palette, false);
