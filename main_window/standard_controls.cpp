@@ -3,6 +3,7 @@
 #include "main_window/qt_conversions.h"
 
 #include <QComboBox>
+#include <QCursor>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
@@ -23,6 +24,8 @@ constexpr std::int32_t BorderSingle = 1;
 constexpr std::int32_t BackTransparent = 0;
 constexpr std::int16_t PointerCustom = 99;
 constexpr std::int32_t DropDownList = 2;
+// Our pointer pictures point with the tip of a finger at the top left.
+constexpr QPoint CustomCursorHotSpot(9, 1);
 
 QString text(const host::PropertyBag& bag, std::string_view key) {
     return QString::fromStdU16String(bag.readString(key, u""));
@@ -37,8 +40,14 @@ void applyCommon(QWidget& widget, const host::ControlDefinition& definition,
     widget.setFont(qtFont(bag.readFont("Font", graphics::Font{})));
     widget.setEnabled(bag.readBool("Enabled", common::VbTrue) == common::VbTrue);
     widget.setToolTip(text(bag, "ToolTipText"));
-    if (bag.readInteger("MousePointer", 0) == PointerCustom)
-        widget.setCursor(Qt::PointingHandCursor);
+    if (bag.readInteger("MousePointer", 0) == PointerCustom) {
+        const graphics::PicturePtr icon = bag.readPicture("MouseIcon", {});
+        if (icon)
+            widget.setCursor(QCursor(QPixmap::fromImage(qtImage(*icon)), CustomCursorHotSpot.x(),
+                                     CustomCursorHotSpot.y()));
+        else
+            widget.setCursor(Qt::PointingHandCursor);
+    }
 
     QPalette colours = widget.palette();
     colours.setColor(QPalette::WindowText,

@@ -233,6 +233,39 @@ QImage drawWindowIcon() {
     return image;
 }
 
+// The link labels' pointer: a hand pointing up with its index finger, the fingertip at (9, 1).
+QImage drawLinkCursor() {
+    QImage image = blankImage(32, 32);
+    QPainter painter(&image);
+    beginIcon(painter);
+    QPainterPath hand;
+    hand.moveTo(7.5, 3.0);
+    hand.cubicTo(7.5, 0.5, 11.5, 0.5, 11.5, 3.0); // fingertip
+    hand.lineTo(11.5, 11.0);
+    hand.cubicTo(11.5, 9.0, 15.0, 9.0, 15.0, 11.0);   // middle finger
+    hand.cubicTo(15.0, 9.5, 18.5, 9.5, 18.5, 12.0);   // ring finger
+    hand.cubicTo(18.5, 10.5, 22.0, 10.5, 22.0, 13.0); // little finger
+    hand.lineTo(22.0, 20.0);
+    hand.cubicTo(22.0, 24.0, 20.0, 26.5, 18.0, 27.5);
+    hand.lineTo(10.0, 27.5);
+    hand.cubicTo(8.0, 25.0, 5.0, 21.0, 2.5, 17.0); // thumb side
+    hand.cubicTo(1.5, 15.0, 4.0, 13.5, 5.5, 15.0);
+    hand.lineTo(7.5, 17.0);
+    hand.closeSubpath();
+    painter.setPen(QPen(Qt::black, 1.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(Qt::white);
+    painter.drawPath(hand);
+    painter.setPen(QPen(Qt::black, 0.9));
+    painter.drawLine(QPointF(15.0, 11.0), QPointF(15.0, 15.5));
+    painter.drawLine(QPointF(18.5, 12.0), QPointF(18.5, 16.0));
+    // A small chain link at the wrist: this pointer opens a page.
+    painter.setPen(QPen(QColor(30, 90, 200), 1.6));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(QRectF(21.0, 24.0, 6.5, 4.0), 2.0, 2.0);
+    painter.drawRoundedRect(QRectF(25.0, 27.0, 6.5, 4.0), 2.0, 2.0);
+    return image;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -249,6 +282,7 @@ int main(int argc, char** argv) {
         {"stop.png", drawStop()},
         {"output_folder.png", drawOutputFolder()},
         {"brevox.png", drawWindowIcon()},
+        {"link_cursor.png", drawLinkCursor()},
     };
     for (const auto& [name, picture] : pictures) {
         if (!picture.save(folder.filePath(QString::fromLatin1(name)))) {

@@ -286,7 +286,8 @@ TEST_F(WindowTest, LinkLabelsOpenTheShippedHelpPages) {
         ASSERT_NE(label, nullptr);
         EXPECT_FALSE(label->text().isEmpty());
         EXPECT_FALSE(label->toolTip().isEmpty());
-        EXPECT_EQ(label->cursor().shape(), Qt::PointingHandCursor);
+        EXPECT_EQ(label->cursor().shape(), Qt::BitmapCursor); // our own pointer picture
+        EXPECT_EQ(label->cursor().hotSpot(), QPoint(9, 1));
         m_services.opened.clear();
         QTest::mouseClick(label, Qt::LeftButton);
         ASSERT_EQ(m_services.opened.size(), 1);
