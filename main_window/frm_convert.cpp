@@ -64,6 +64,18 @@ template <typename T> T* required(T* control, const char* name) {
     return control;
 }
 
+// Places a user control's widget and restores the control from its saved state.
+host_qt::ControlWidget& restoreHosted(host_qt::ControlWidget& host,
+                                      const host::ControlDefinition& control,
+                                      const graphics::Font& windowFont) {
+    host.setObjectName(QString::fromStdString(control.name));
+    host.setDisplayName(QString::fromStdString(control.name).toStdU16String());
+    host.setAmbientFont(windowFont);
+    host.setGeometryTwips(control.left, control.top, control.width, control.height);
+    host.restore(control.properties);
+    return host;
+}
+
 } // namespace
 
 FrmConvert::FrmConvert(WindowServices& services, std::unique_ptr<common::Timer> tmrAVC,
@@ -93,9 +105,7 @@ FrmConvert::FrmConvert(WindowServices& services, std::unique_ptr<common::Timer> 
     Form_Load();
 }
 
-FrmConvert::~FrmConvert() {
-    AVC1.reset();
-}
+FrmConvert::~FrmConvert() = default;
 
 void FrmConvert::buildControls(const host::WindowDefinition& definition) {
     std::map<std::string, QWidget*> byName;
@@ -105,13 +115,7 @@ void FrmConvert::buildControls(const host::WindowDefinition& definition) {
         QWidget* widget = nullptr;
         if (control.type == "ShapeButton") {
             auto button = std::make_unique<HostedButton>(parent, m_palette);
-            host_qt::ControlWidget& host = button->widget();
-            host.setObjectName(QString::fromStdString(control.name));
-            host.setDisplayName(QString::fromStdString(control.name).toStdU16String());
-            host.setAmbientFont(definition.font);
-            host.setGeometryTwips(control.left, control.top, control.width, control.height);
-            host.restore(control.properties);
-            widget = &host;
+            widget = &restoreHosted(button->widget(), control, definition.font);
             std::unique_ptr<HostedButton>* slot =
                 control.name == "cmdConvertFile"    ? &m_cmdConvertFile
                 : control.name == "cmdConvertVideo" ? &m_cmdConvertVideo
@@ -123,12 +127,7 @@ void FrmConvert::buildControls(const host::WindowDefinition& definition) {
             *slot = std::move(button);
         } else if (control.type == "VistaProgress") {
             m_VistaProg = std::make_unique<HostedProgress>(parent, m_palette);
-            host_qt::ControlWidget& host = m_VistaProg->widget();
-            host.setObjectName(QString::fromStdString(control.name));
-            host.setDisplayName(QString::fromStdString(control.name).toStdU16String());
-            host.setGeometryTwips(control.left, control.top, control.width, control.height);
-            host.restore(control.properties);
-            widget = &host;
+            widget = &restoreHosted(m_VistaProg->widget(), control, definition.font);
         } else {
             widget = createStandardControl(control, parent, m_palette);
         }
