@@ -20,6 +20,9 @@ TEST_F(WindowTest, LoadsIdleWithTheFirstPresetAndMakesTheOutputFolder) {
     EXPECT_EQ(window.minimumSize(), window.maximumSize());
     EXPECT_FALSE(window.windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_FALSE(window.windowIcon().isNull());
+    EXPECT_EQ(window.windowIcon().availableSizes(), QList<QSize>{QSize(32, 32)});
+    // The button-highlight system colour: white in the classic palette.
+    EXPECT_EQ(window.palette().color(QPalette::Window), QColor(255, 255, 255));
 
     EXPECT_EQ(window.cmbConvert().count(), 29);
     EXPECT_EQ(window.cmbConvert().currentText(), QStringLiteral("FLV (Flash Live Video)"));
