@@ -13,6 +13,12 @@ HostedButton::~HostedButton() {
     m_widget->attach(nullptr);
 }
 
+void HostedButton::setEnabled(bool enabled) {
+    m_button->setEnabled(common::toVbBool(enabled));
+    if (!enabled && m_widget->captureWindow() == m_widget->hWnd())
+        m_widget->releaseCapture();
+}
+
 void HostedButton::Click() {
     if (m_clicked)
         m_clicked();

@@ -22,7 +22,9 @@ public:
     void onClick(std::function<void()> handler) { m_clicked = std::move(handler); }
 
     bool isEnabled() const { return m_button->Enabled() == common::VbTrue; }
-    void setEnabled(bool enabled) { m_button->setEnabled(common::toVbBool(enabled)); }
+    // Disabling also ends the button's hold on the mouse, as the platform does for a window it
+    // disables: a disabled button takes no input and would keep the mouse from the others.
+    void setEnabled(bool enabled);
 
 private:
     void Click() override;

@@ -3,6 +3,7 @@
 
 #include <QDirIterator>
 #include <QSet>
+#include <QTest>
 
 #include <filesystem>
 #include <fstream>
@@ -127,12 +128,19 @@ TEST_F(ConversionTest, StopInMidRunSaysStoppedAndLeavesNothingBehind) {
     const QString source = makeWav(QStringLiteral("long.wav"), 600);
     choose(source);
     selectPreset(QStringLiteral("MPEG Layer-3 (MP3 320K)"));
-    m_window->cmdConvertVideo_Click();
+    // Started and stopped with the mouse, as a person does.
+    m_window->show();
+    QWidget& start = m_window->cmdConvertVideo().widget();
+    QTest::mouseMove(&start);
+    QTest::mouseClick(&start, Qt::LeftButton);
     ASSERT_EQ(look(), RunningLook);
+    // The start button, now disabled, no longer holds the mouse that hovered over it.
+    EXPECT_NE(QWidget::mouseGrabber(), &start);
     ASSERT_TRUE(waitUntil([&] { return status().startsWith(QStringLiteral("正在解码")); }));
     ASSERT_TRUE(m_window->engine().running());
 
-    m_window->cmdConvertStop_Click();
+    QTest::mouseMove(&m_window->cmdConvertStop().widget());
+    QTest::mouseClick(&m_window->cmdConvertStop().widget(), Qt::LeftButton);
     EXPECT_TRUE(m_window->cmdConvertFile().isEnabled());
     EXPECT_FALSE(m_window->VistaProg().enable());
 
