@@ -15,8 +15,6 @@ HostedButton::~HostedButton() {
 
 void HostedButton::setEnabled(bool enabled) {
     m_button->setEnabled(common::toVbBool(enabled));
-    if (!enabled && m_widget->captureWindow() == m_widget->hWnd())
-        m_widget->releaseCapture();
 }
 
 void HostedButton::Click() {

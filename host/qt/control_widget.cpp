@@ -226,7 +226,11 @@ double ControlWidget::scaleHeight() const {
     return graphics::convertUnits(m_surface.height(), graphics::ScaleUnit::Pixels, m_scaleMode);
 }
 
+// A control that is disabled loses the mouse capture, as on the desktop the design comes from;
+// otherwise a button disabled under the pointer would keep every click from its neighbours.
 void ControlWidget::setEnabled(bool enabled) {
+    if (!enabled && QWidget::mouseGrabber() == this)
+        releaseCapture();
     QWidget::setEnabled(enabled);
 }
 

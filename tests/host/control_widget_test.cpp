@@ -160,6 +160,15 @@ TEST(ControlWidget, DisabledControlGetsNoMouse) {
     EXPECT_EQ(inputOnly(w.control.log), Log{});
 }
 
+TEST(ControlWidget, DisablingTheCapturingControlReleasesTheCapture) {
+    Window w;
+    w.moveTo(15, 15);
+    ASSERT_EQ(w.widget.captureWindow(), w.widget.hWnd());
+    w.widget.setEnabled(false);
+    EXPECT_EQ(w.widget.captureWindow(), 0u);
+    EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
+}
+
 TEST(ControlWidget, ShowsTheSurfaceWithItsImageLayersOnTop) {
     Window w;
     auto& surface = w.widget.surface();
