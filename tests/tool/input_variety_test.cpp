@@ -170,6 +170,39 @@ TEST_F(InputVariety, ProgressComesInWholeLinesOfOneForm) {
     EXPECT_NE(run.output.find("percent=100.0"), std::string::npos);
 }
 
+TEST_F(InputVariety, DiscTargetsWriteTheirClassicStreams) {
+    ClipSpec spec;
+    spec.seconds = 1;
+    spec.codecArguments = {"-c:v", "mpeg4", "-c:a", "mp3"};
+    makeClip(m_folder / "clip.avi", spec);
+    struct Case {
+        const char* target;
+        AVCodecID video;
+        int width;
+        int height;
+        AVCodecID audio;
+        int sampleRate;
+    };
+    const Case cases[] = {
+        {"pal-vcd", AV_CODEC_ID_MPEG1VIDEO, 352, 288, AV_CODEC_ID_MP2, 44100},
+        {"ntsc-svcd", AV_CODEC_ID_MPEG2VIDEO, 480, 480, AV_CODEC_ID_MP2, 44100},
+        {"dvd", AV_CODEC_ID_MPEG2VIDEO, 720, 576, AV_CODEC_ID_AC3, 48000},
+    };
+    for (const Case& c : cases) {
+        const auto output = m_folder / (std::string(c.target) + ".mpg");
+        const ToolRun run = convert(m_folder / "clip.avi", {"-target", c.target}, output);
+        ASSERT_EQ(run.exitCode, 0) << c.target << "\n" << run.output;
+        const MediaInfo info = probeMedia(output);
+        ASSERT_TRUE(info.video.has_value() && info.audio.has_value()) << c.target;
+        EXPECT_EQ(info.video->codec, c.video) << c.target;
+        EXPECT_EQ(info.video->width, c.width) << c.target;
+        EXPECT_EQ(info.video->height, c.height) << c.target;
+        EXPECT_EQ(info.audio->codec, c.audio) << c.target;
+        EXPECT_EQ(info.audio->sampleRate, c.sampleRate) << c.target;
+        EXPECT_EQ(info.decodeErrors, 0) << c.target;
+    }
+}
+
 TEST_F(InputVariety, TruncatedInputConvertsWhatDecodes) {
     ClipSpec spec;
     spec.seconds = 2;
