@@ -52,8 +52,7 @@ std::string videoSourceArguments(const AVCodecContext* decoder, AVRational timeB
     return arguments;
 }
 
-std::string videoChain(const VideoPlan& plan, const AVCodecContext* decoder,
-                       AVRational sourceRate) {
+std::string videoChain(const VideoPlan& plan, AVRational sourceRate) {
     std::vector<std::string> filters;
     if (plan.deinterlace) {
         // Progressive frames pass through untouched.
@@ -65,10 +64,10 @@ std::string videoChain(const VideoPlan& plan, const AVCodecContext* decoder,
     if (fewerFrames) {
         filters.push_back(fps);
     }
-    if (plan.width != decoder->width || plan.height != decoder->height) {
-        filters.push_back("scale=" + std::to_string(plan.width) + ":" +
-                          std::to_string(plan.height) + ":flags=bicubic");
-    }
+    // Always present (it passes frames through when nothing changes) so that a stream whose
+    // picture size changes midway still reaches the encoder at the size it was opened with.
+    filters.push_back("scale=" + std::to_string(plan.width) + ":" + std::to_string(plan.height) +
+                      ":flags=bicubic");
     if (plan.sampleAspect) {
         filters.push_back("setsar=" + rationalText(*plan.sampleAspect));
     }
@@ -136,7 +135,7 @@ std::unique_ptr<StreamPipeline> StreamPipeline::forVideo(AVStream* input, int64_
         input->avg_frame_rate.num > 0 ? input->avg_frame_rate : input->r_frame_rate;
     pipeline->m_filters = std::make_unique<FilterGraph>(
         "buffer", videoSourceArguments(decoder, input->time_base, sourceRate),
-        videoChain(plan, decoder, sourceRate));
+        videoChain(plan, sourceRate));
     AVFilterContext* sink = pipeline->m_filters->sink();
     auto encoder = std::make_unique<CodecEncoder>(CodecEncoder::forVideo(
         plan, av_buffersink_get_time_base(sink), av_buffersink_get_sample_aspect_ratio(sink),
