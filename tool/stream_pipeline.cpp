@@ -4,6 +4,8 @@
 #include "codec_encoder.h"
 #include "tool_error.h"
 
+#include <array>
+
 extern "C" {
 #include <libavfilter/buffersink.h>
 #include <libavutil/channel_layout.h>
@@ -32,20 +34,23 @@ CodecContextPtr openDecoder(AVStream* stream) {
     return context;
 }
 
+// What the filter graph's source was set up for: width, height and pixel format of video;
+// sample rate, sample format and channel count of audio.
+using FrameShape = std::array<int, 3>;
+
 std::string rationalText(AVRational value) {
     return std::to_string(value.num) + "/" + std::to_string(value.den);
 }
 
-std::string videoSourceArguments(const AVCodecContext* decoder, AVRational timeBase,
-                                 AVRational frameRate) {
-    AVRational aspect = decoder->sample_aspect_ratio;
-    if (aspect.num <= 0 || aspect.den <= 0) {
-        aspect = AVRational{1, 1};
+std::string videoSourceArguments(const FrameShape& shape, AVRational sampleAspect,
+                                 AVRational timeBase, AVRational frameRate) {
+    if (sampleAspect.num <= 0 || sampleAspect.den <= 0) {
+        sampleAspect = AVRational{1, 1};
     }
-    std::string arguments =
-        "video_size=" + std::to_string(decoder->width) + "x" + std::to_string(decoder->height) +
-        ":pix_fmt=" + std::to_string(decoder->pix_fmt) + ":time_base=" + rationalText(timeBase) +
-        ":pixel_aspect=" + rationalText(aspect);
+    std::string arguments = "video_size=" + std::to_string(shape[0]) + "x" +
+                            std::to_string(shape[1]) + ":pix_fmt=" + std::to_string(shape[2]) +
+                            ":time_base=" + rationalText(timeBase) +
+                            ":pixel_aspect=" + rationalText(sampleAspect);
     if (frameRate.num > 0 && frameRate.den > 0) {
         arguments += ":frame_rate=" + rationalText(frameRate);
     }
@@ -91,19 +96,27 @@ std::string layoutText(const AVChannelLayout& layout) {
     return text;
 }
 
-std::string audioSourceArguments(const AVCodecContext* decoder, AVRational timeBase) {
+std::string audioSourceArguments(const FrameShape& shape, const AVChannelLayout& decoded,
+                                 AVRational timeBase) {
     AVChannelLayout layout{};
-    if (decoder->ch_layout.order == AV_CHANNEL_ORDER_UNSPEC) {
-        av_channel_layout_default(&layout, decoder->ch_layout.nb_channels);
+    if (decoded.order == AV_CHANNEL_ORDER_UNSPEC || decoded.nb_channels != shape[2]) {
+        av_channel_layout_default(&layout, shape[2]);
     } else {
-        av_channel_layout_copy(&layout, &decoder->ch_layout);
+        av_channel_layout_copy(&layout, &decoded);
     }
-    const std::string arguments = "time_base=" + rationalText(timeBase) +
-                                  ":sample_rate=" + std::to_string(decoder->sample_rate) +
-                                  ":sample_fmt=" + av_get_sample_fmt_name(decoder->sample_fmt) +
-                                  ":channel_layout=" + layoutText(layout);
+    const std::string arguments =
+        "time_base=" + rationalText(timeBase) + ":sample_rate=" + std::to_string(shape[0]) +
+        ":sample_fmt=" + av_get_sample_fmt_name(static_cast<AVSampleFormat>(shape[1])) +
+        ":channel_layout=" + layoutText(layout);
     av_channel_layout_uninit(&layout);
     return arguments;
+}
+
+FrameShape shapeOf(const AVFrame* frame, AVMediaType type) {
+    if (type == AVMEDIA_TYPE_VIDEO) {
+        return {frame->width, frame->height, frame->format};
+    }
+    return {frame->sample_rate, frame->format, frame->ch_layout.nb_channels};
 }
 
 std::string audioChain(int sampleRate, int channels, AVSampleFormat format) {
@@ -130,12 +143,12 @@ std::unique_ptr<StreamPipeline> StreamPipeline::forVideo(AVStream* input, int64_
                                                          const VideoPlan& plan, Muxer& muxer) {
     const int64_t offset = av_rescale_q(startMicros, AV_TIME_BASE_Q, input->time_base);
     std::unique_ptr<StreamPipeline> pipeline(new StreamPipeline(openDecoder(input), offset, muxer));
-    AVCodecContext* decoder = pipeline->m_decoder.get();
-    AVRational sourceRate =
+    const AVCodecContext* decoder = pipeline->m_decoder.get();
+    pipeline->m_sourceRate =
         input->avg_frame_rate.num > 0 ? input->avg_frame_rate : input->r_frame_rate;
-    pipeline->m_filters = std::make_unique<FilterGraph>(
-        "buffer", videoSourceArguments(decoder, input->time_base, sourceRate),
-        videoChain(plan, sourceRate));
+    pipeline->m_chain = videoChain(plan, pipeline->m_sourceRate);
+    pipeline->m_shape = {decoder->width, decoder->height, decoder->pix_fmt};
+    pipeline->buildFilters(decoder->sample_aspect_ratio, decoder->ch_layout);
     AVFilterContext* sink = pipeline->m_filters->sink();
     auto encoder = std::make_unique<CodecEncoder>(CodecEncoder::forVideo(
         plan, av_buffersink_get_time_base(sink), av_buffersink_get_sample_aspect_ratio(sink),
@@ -152,10 +165,9 @@ std::unique_ptr<StreamPipeline> StreamPipeline::forAudio(AVStream* input, int64_
                                                          const AudioPlan& plan, Muxer& muxer) {
     const int64_t offset = av_rescale_q(startMicros, AV_TIME_BASE_Q, input->time_base);
     std::unique_ptr<StreamPipeline> pipeline(new StreamPipeline(openDecoder(input), offset, muxer));
-    AVCodecContext* decoder = pipeline->m_decoder.get();
-    pipeline->m_filters = std::make_unique<FilterGraph>(
-        "abuffer", audioSourceArguments(decoder, input->time_base),
-        audioChain(plan.sampleRate, plan.channels, plan.sampleFormat));
+    const AVCodecContext* decoder = pipeline->m_decoder.get();
+    pipeline->m_chain = audioChain(plan.sampleRate, plan.channels, plan.sampleFormat);
+    pipeline->m_shape = {decoder->sample_rate, decoder->sample_fmt, decoder->ch_layout.nb_channels};
     int frameSize = AmrNbEncoder::samplesPerFrame;
     if (plan.encoder != nullptr) {
         auto encoder =
@@ -165,10 +177,8 @@ std::unique_ptr<StreamPipeline> StreamPipeline::forAudio(AVStream* input, int64_
     } else {
         pipeline->m_encoder = std::make_unique<AmrNbEncoder>(plan);
     }
-    if (frameSize > 0) {
-        // Regroup the samples into the frames the encoder takes.
-        av_buffersink_set_frame_size(pipeline->m_filters->sink(), static_cast<unsigned>(frameSize));
-    }
+    pipeline->m_sinkFrameSize = frameSize;
+    pipeline->buildFilters(AVRational{1, 1}, decoder->ch_layout);
     pipeline->m_outputIndex = muxer.addStream(*pipeline->m_encoder);
     std::string description = "audio ";
     description += plan.encoder != nullptr ? plan.encoder->name : "amr_nb";
@@ -179,6 +189,22 @@ std::unique_ptr<StreamPipeline> StreamPipeline::forAudio(AVStream* input, int64_
     }
     pipeline->m_description = description;
     return pipeline;
+}
+
+void StreamPipeline::buildFilters(AVRational sampleAspect, const AVChannelLayout& layout) {
+    if (m_decoder->codec_type == AVMEDIA_TYPE_VIDEO) {
+        m_filters = std::make_unique<FilterGraph>(
+            "buffer",
+            videoSourceArguments(m_shape, sampleAspect, m_decoder->pkt_timebase, m_sourceRate),
+            m_chain);
+        return;
+    }
+    m_filters = std::make_unique<FilterGraph>(
+        "abuffer", audioSourceArguments(m_shape, layout, m_decoder->pkt_timebase), m_chain);
+    if (m_sinkFrameSize > 0) {
+        // Regroup the samples into the frames the encoder takes.
+        av_buffersink_set_frame_size(m_filters->sink(), static_cast<unsigned>(m_sinkFrameSize));
+    }
 }
 
 void StreamPipeline::decode(const AVPacket* packet) {
@@ -220,6 +246,15 @@ void StreamPipeline::filterDecodedFrames() {
             m_nextPts = pts + std::max<int64_t>(length, 1);
         }
         frame->pict_type = AV_PICTURE_TYPE_NONE;
+        const FrameShape shape = shapeOf(frame, m_decoder->codec_type);
+        if (shape != m_shape) {
+            // Filters such as yadif cannot follow a change of picture size or sample format:
+            // finish the old graph and start a new one for the new shape.
+            m_filters->push(nullptr);
+            encodeFilteredFrames();
+            m_shape = shape;
+            buildFilters(frame->sample_aspect_ratio, frame->ch_layout);
+        }
         m_filters->push(frame);
         av_frame_unref(frame);
         encodeFilteredFrames();

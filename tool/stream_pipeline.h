@@ -6,6 +6,7 @@
 #include "output_plan.h"
 #include "packet_encoder.h"
 
+#include <array>
 #include <memory>
 
 namespace tool {
@@ -28,12 +29,17 @@ public:
 private:
     StreamPipeline(CodecContextPtr decoder, int64_t startOffset, Muxer& muxer);
 
+    void buildFilters(AVRational sampleAspect, const AVChannelLayout& layout);
     void filterDecodedFrames();
     void encodeFilteredFrames();
     void writePackets();
 
     CodecContextPtr m_decoder;
     std::unique_ptr<FilterGraph> m_filters;
+    std::string m_chain;
+    std::array<int, 3> m_shape{};
+    AVRational m_sourceRate{0, 1};
+    int m_sinkFrameSize = 0;
     std::unique_ptr<PacketEncoder> m_encoder;
     Muxer& m_muxer;
     int m_outputIndex = -1;

@@ -203,6 +203,30 @@ TEST_F(InputVariety, DiscTargetsWriteTheirClassicStreams) {
     }
 }
 
+TEST_F(InputVariety, PictureSizeChangingMidwayKeepsTheOutputSize) {
+    // Two transport streams back to back: 320x240 for a second, then 640x360.
+    runFfmpeg({"-f", "lavfi", "-i", "testsrc2=size=320x240:rate=25:duration=1", "-c:v",
+               "mpeg2video", "-f", "mpegts", (m_folder / "first.ts").string()});
+    runFfmpeg({"-f", "lavfi", "-i", "testsrc2=size=640x360:rate=25:duration=1", "-c:v",
+               "mpeg2video", "-output_ts_offset", "1", "-f", "mpegts",
+               (m_folder / "second.ts").string()});
+    {
+        std::ofstream joined(m_folder / "joined.ts", std::ios::binary);
+        for (const char* part : {"first.ts", "second.ts"}) {
+            std::ifstream in(m_folder / part, std::ios::binary);
+            joined << in.rdbuf();
+        }
+    }
+    const ToolRun run = convert(m_folder / "joined.ts", wmv, m_folder / "joined.wmv");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const MediaInfo info = probeMedia(m_folder / "joined.wmv");
+    ASSERT_TRUE(info.video.has_value());
+    EXPECT_EQ(info.video->width, 320);
+    EXPECT_EQ(info.video->height, 240);
+    EXPECT_GE(info.video->decodedFrames, 45);
+    EXPECT_EQ(info.decodeErrors, 0);
+}
+
 TEST_F(InputVariety, TruncatedInputConvertsWhatDecodes) {
     ClipSpec spec;
     spec.seconds = 2;
