@@ -36,6 +36,9 @@ struct Window {
         widget.setGeometryTwips(150, 150, 300, 150);
         top.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&top));
+        // The pointer starts outside the control: Qt drops a move to where the pointer already
+        // is, and the last test may have left it over the control.
+        moveTo(0, 0);
         control.log.clear();
     }
     ~Window() { widget.releaseCapture(); }
