@@ -20,19 +20,6 @@ QFont qtFont(const graphics::Font& font) {
     return result;
 }
 
-QImage qtImage(const graphics::Picture& picture) {
-    QImage image(picture.width(), picture.height(), QImage::Format_ARGB32);
-    for (int y = 0; y < picture.height(); ++y)
-        for (int x = 0; x < picture.width(); ++x) {
-            const std::uint32_t abgr = picture.argb(x, y);
-            const common::Colour colour = abgr & 0x00FFFFFFu;
-            image.setPixel(x, y,
-                           qRgba(common::redOf(colour), common::greenOf(colour),
-                                 common::blueOf(colour), static_cast<int>(abgr >> 24)));
-        }
-    return image;
-}
-
 QRect pixelRect(double left, double top, double width, double height) {
     const auto pixels = [](double twips) {
         return common::roundHalfEven(common::pixelsFromTwips(twips));

@@ -4,6 +4,7 @@
 #include "common/twips.h"
 #include "graphics/window_shape.h"
 #include "host/layer_painter.h"
+#include "host/qt/qt_image.h"
 #include "host/qt/qt_timer.h"
 
 #include <QApplication>
@@ -130,16 +131,7 @@ QCursor cursorOf(std::int16_t pointer, const graphics::PicturePtr& icon) {
         return Qt::SizeAllCursor;
     case host::pointer::Custom:
         if (icon && !icon->isEmpty()) {
-            QImage image(icon->width(), icon->height(), QImage::Format_ARGB32);
-            for (int y = 0; y < icon->height(); ++y)
-                for (int x = 0; x < icon->width(); ++x) {
-                    const std::uint32_t p = icon->argb(x, y);
-                    image.setPixel(
-                        x, y,
-                        qRgba(static_cast<int>(p & 0xFF), static_cast<int>((p >> 8) & 0xFF),
-                              static_cast<int>((p >> 16) & 0xFF), static_cast<int>(p >> 24)));
-                }
-            return QCursor(QPixmap::fromImage(image));
+            return QCursor(QPixmap::fromImage(qtImage(*icon)));
         }
         return Qt::ArrowCursor;
     default:
