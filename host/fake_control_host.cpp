@@ -209,7 +209,6 @@ void FakeControlHost::resizeTo(int widthPixels, int heightPixels) {
     m_widthPixels = widthPixels;
     m_heightPixels = heightPixels;
     m_surface.resize(widthPixels, heightPixels);
-    ++m_resizes;
     if (m_control != nullptr)
         m_control->resize();
 }

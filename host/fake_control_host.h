@@ -66,14 +66,12 @@ public:
     void clearChangeReports() { m_changes.clear(); }
     int refreshCount() const { return m_refreshes; }
     int handCursorCount() const { return m_handCursors; }
-    int resizeCount() const { return m_resizes; }
     const std::optional<graphics::Region>& windowRegion() const { return m_region; }
     const graphics::PicturePtr& maskPicture() const { return m_maskPicture; }
     // What the window shows: region and transparency mask together.
     graphics::Region visibleRegion() const;
     // The surface with the visible image layers drawn over it, as the screen would show it.
     graphics::Surface composedImage() const;
-    const std::vector<std::unique_ptr<ImageLayer>>& imageLayers() const { return m_layers; }
 
     // --- timers ---
     // Every timer created through createTimer, in creation order (owned by the control).
@@ -158,7 +156,6 @@ private:
     std::vector<std::string> m_changes;
     int m_refreshes = 0;
     int m_handCursors = 0;
-    int m_resizes = 0;
     std::vector<testsupport::FakeTimer*> m_timers;
     std::vector<std::unique_ptr<ImageLayer>> m_layers;
 };
