@@ -24,6 +24,18 @@ int windingNumber(std::span<const Point> points, double px, double py) {
     return winding;
 }
 
+// One flag per pixel of `box`, row by row: whether `inside(x, y)` holds for it.
+template <typename Inside> std::vector<bool> maskOf(const Rect& box, Inside inside) {
+    const int w = box.right - box.left;
+    std::vector<bool> mask(static_cast<std::size_t>(w) *
+                           static_cast<std::size_t>(box.bottom - box.top));
+    for (int y = box.top; y < box.bottom; ++y)
+        for (int x = box.left; x < box.right; ++x)
+            mask[static_cast<std::size_t>(y - box.top) * static_cast<std::size_t>(w) +
+                 static_cast<std::size_t>(x - box.left)] = inside(x, y);
+    return mask;
+}
+
 } // namespace
 
 Region Region::polygon(std::span<const Point> points) {
@@ -39,15 +51,9 @@ Region Region::polygon(std::span<const Point> points) {
     }
     if (box.isEmpty())
         return {};
-    const int w = box.right - box.left;
-    std::vector<bool> mask(static_cast<std::size_t>(w) *
-                           static_cast<std::size_t>(box.bottom - box.top));
-    for (int y = box.top; y < box.bottom; ++y)
-        for (int x = box.left; x < box.right; ++x)
-            mask[static_cast<std::size_t>(y - box.top) * static_cast<std::size_t>(w) +
-                 static_cast<std::size_t>(x - box.left)] =
-                windingNumber(points, x + 0.5, y + 0.5) != 0;
-    return Region(box, std::move(mask));
+    return Region(box, maskOf(box, [points](int x, int y) {
+                      return windingNumber(points, x + 0.5, y + 0.5) != 0;
+                  }));
 }
 
 Region Region::rectangle(int left, int top, int right, int bottom) {
@@ -65,21 +71,16 @@ Region Region::roundRect(int left, int top, int right, int bottom, int cornerWid
     const int h = box.bottom - box.top;
     const double rx = std::min(std::abs(cornerWidth), w) / 2.0;
     const double ry = std::min(std::abs(cornerHeight), h) / 2.0;
-    std::vector<bool> mask(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            const double px = x + 0.5;
-            const double py = y + 0.5;
-            // Distance into the corner zone, if the pixel centre lies in one.
-            const double dx = px < rx ? rx - px : (px > w - rx ? px - (w - rx) : 0.0);
-            const double dy = py < ry ? ry - py : (py > h - ry ? py - (h - ry) : 0.0);
-            bool in = true;
-            if (dx > 0 && dy > 0 && rx > 0 && ry > 0)
-                in = (dx / rx) * (dx / rx) + (dy / ry) * (dy / ry) <= 1.0;
-            mask[static_cast<std::size_t>(y) * static_cast<std::size_t>(w) +
-                 static_cast<std::size_t>(x)] = in;
-        }
-    return Region(box, std::move(mask));
+    return Region(box, maskOf(box, [&](int x, int y) {
+                      const double px = x - box.left + 0.5;
+                      const double py = y - box.top + 0.5;
+                      // Distance into the corner zone, if the pixel centre lies in one.
+                      const double dx = px < rx ? rx - px : (px > w - rx ? px - (w - rx) : 0.0);
+                      const double dy = py < ry ? ry - py : (py > h - ry ? py - (h - ry) : 0.0);
+                      if (dx > 0 && dy > 0 && rx > 0 && ry > 0)
+                          return (dx / rx) * (dx / rx) + (dy / ry) * (dy / ry) <= 1.0;
+                      return true;
+                  }));
 }
 
 Region Region::fromMask(int width, int height, std::vector<bool> mask) {
@@ -121,14 +122,8 @@ Region Region::intersected(const Region& other) const {
                    std::min(m_box.bottom, other.m_box.bottom)};
     if (box.isEmpty())
         return {};
-    const int w = box.right - box.left;
-    std::vector<bool> mask(static_cast<std::size_t>(w) *
-                           static_cast<std::size_t>(box.bottom - box.top));
-    for (int y = box.top; y < box.bottom; ++y)
-        for (int x = box.left; x < box.right; ++x)
-            mask[static_cast<std::size_t>(y - box.top) * static_cast<std::size_t>(w) +
-                 static_cast<std::size_t>(x - box.left)] = contains(x, y) && other.contains(x, y);
-    return Region(box, std::move(mask));
+    return Region(
+        box, maskOf(box, [&](int x, int y) { return contains(x, y) && other.contains(x, y); }));
 }
 
 bool operator==(const Region& a, const Region& b) {
