@@ -25,8 +25,8 @@ const char* lookName(Look look) {
 }
 
 GalleryCell::GalleryCell(QWidget& parent, const graphics::SystemPalette& palette,
-                         const CellSpec& spec, int x, int y, int width, int height)
-    : m_spec(spec), m_widget(new host_qt::ControlWidget(&parent, palette)),
+                         const CellDesign& design, int x, int y, int width, int height)
+    : m_design(design), m_widget(new host_qt::ControlWidget(&parent, palette)),
       m_button(std::make_unique<shape_button::ShapeButton>(*m_widget)) {
     m_widget->attach(m_button.get());
     m_widget->setDisplayName(u"ShapeButton1");
@@ -36,12 +36,12 @@ GalleryCell::GalleryCell(QWidget& parent, const graphics::SystemPalette& palette
                                common::twipsFromPixels(width), common::twipsFromPixels(height));
     // Many cells show the focus at once, so none takes the window's real keyboard focus.
     m_widget->setFocusPolicy(Qt::NoFocus);
-    m_button->setButtonShape(spec.shape);
-    m_button->setButtonStyle(spec.style);
-    m_button->setButtonStyleColors(spec.fill);
-    m_button->setCaption(spec.caption);
-    if (spec.setup)
-        spec.setup(*m_button);
+    m_button->setButtonShape(design.shape);
+    m_button->setButtonStyle(design.style);
+    m_button->setButtonStyleColors(design.fill);
+    m_button->setCaption(design.caption);
+    if (design.setup)
+        design.setup(*m_button);
 }
 
 GalleryCell::~GalleryCell() {
@@ -57,7 +57,7 @@ void GalleryCell::sendMouse(QEvent::Type type, Qt::MouseButton button) {
 }
 
 void GalleryCell::applyLook() {
-    switch (m_spec.look) {
+    switch (m_design.look) {
     case Look::Normal:
         break;
     case Look::Hover:

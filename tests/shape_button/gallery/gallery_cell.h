@@ -17,7 +17,7 @@ enum class Look { Normal, Hover, Pressed, Focused, Disabled };
 const char* lookName(Look look);
 
 // What one cell shows.
-struct CellSpec {
+struct CellDesign {
     std::int32_t shape = 0;
     std::int32_t style = 1;
     std::int32_t fill = 1;
@@ -32,7 +32,7 @@ struct CellSpec {
 class GalleryCell {
 public:
     // Places the button at (x, y) pixels in `parent`, `width` x `height` pixels.
-    GalleryCell(QWidget& parent, const graphics::SystemPalette& palette, const CellSpec& spec,
+    GalleryCell(QWidget& parent, const graphics::SystemPalette& palette, const CellDesign& design,
                 int x, int y, int width, int height);
     ~GalleryCell();
     GalleryCell(const GalleryCell&) = delete;
@@ -47,7 +47,7 @@ public:
 private:
     void sendMouse(QEvent::Type type, Qt::MouseButton button);
 
-    CellSpec m_spec;
+    CellDesign m_design;
     host_qt::ControlWidget* m_widget; // owned by the parent widget
     std::unique_ptr<shape_button::ShapeButton> m_button;
 };

@@ -49,10 +49,10 @@ void GalleryPage::addRowHeading(int row, const QString& text) {
     label->setGeometry(gap, top(row), headingWidth - gap, cellHeight);
 }
 
-GalleryCell& GalleryPage::addCell(int row, int column, const CellSpec& spec) {
+GalleryCell& GalleryPage::addCell(int row, int column, const CellDesign& design) {
     m_rows = std::max(m_rows, row + 1);
     m_columns = std::max(m_columns, column + 1);
-    m_cells.push_back(std::make_unique<GalleryCell>(m_window, m_palette, spec, left(column),
+    m_cells.push_back(std::make_unique<GalleryCell>(m_window, m_palette, design, left(column),
                                                     top(row), cellWidth, cellHeight));
     return *m_cells.back();
 }

@@ -18,7 +18,7 @@ public:
 
     void addColumnHeading(int column, const QString& text);
     void addRowHeading(int row, const QString& text);
-    GalleryCell& addCell(int row, int column, const CellSpec& spec);
+    GalleryCell& addCell(int row, int column, const CellDesign& design);
     // A line of text under a cell; needs noteHeight.
     void addCellNote(int row, int column, const QString& text);
     // Sizes the window to the grid, shows it and brings every cell into its look.
