@@ -253,19 +253,27 @@ void ControlWidget::propertyChanged(std::string_view name) {
         m_changed(name);
 }
 
+// A control sets these on every paint, mostly to what they already were; the mask is only
+// worked out again when it can come out different.
 void ControlWidget::setBackStyle(int backStyle) {
+    if (backStyle == m_backStyle)
+        return;
     m_backStyle = backStyle;
     applyMask();
 }
 
 void ControlWidget::setMaskColor(common::Colour colour) {
+    if (colour == m_maskColor)
+        return;
     m_maskColor = colour;
-    applyMask();
+    if (m_backStyle == host::BackStyleTransparent)
+        applyMask();
 }
 
 void ControlWidget::setMaskPicture(graphics::PicturePtr picture) {
     m_maskPicture = std::move(picture);
-    applyMask();
+    if (m_backStyle == host::BackStyleTransparent)
+        applyMask();
 }
 
 bool ControlWidget::setWindowRegion(std::optional<graphics::Region> region, bool redraw) {

@@ -83,6 +83,23 @@ TEST(ControlWidget, WindowRegionAndTransparencyBecomeTheWidgetMask) {
     EXPECT_FALSE(w.widget.appliedMask().has_value());
 }
 
+TEST(ControlWidget, MaskKeyAndPictureGivenWhileOpaqueCountOnceTransparent) {
+    Window w;
+    auto& surface = w.widget.surface();
+    surface.setBackColor(0x00FFFFFF);
+    surface.clear();
+    surface.setPixel(10, 5, 0x00000000);
+    w.widget.setMaskColor(0x00000000);
+    w.widget.setMaskPicture(std::make_shared<graphics::Picture>(surface.image()));
+    EXPECT_TRUE(w.widget.mask().isEmpty());
+
+    w.widget.setBackStyle(host::BackStyleTransparent);
+    EXPECT_EQ(w.widget.mask(), QRegion(0, 0, 20, 10).subtracted(QRegion(10, 5, 1, 1)));
+    // A new key colour while transparent cuts the mask again at once.
+    w.widget.setMaskColor(0x00FFFFFF);
+    EXPECT_EQ(w.widget.mask(), QRegion(10, 5, 1, 1));
+}
+
 TEST(ControlWidget, LeavingIsSeenWhileCaptured) {
     Window w;
     w.moveTo(15, 15);
