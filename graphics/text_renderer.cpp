@@ -2,7 +2,6 @@
 
 #include "common/rounding.h"
 
-#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetrics>
 #include <QGuiApplication>

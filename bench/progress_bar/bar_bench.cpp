@@ -18,7 +18,6 @@
 #include <QObject>
 #include <QPainter>
 #include <QPalette>
-#include <QPixmap>
 #include <QTimer>
 #include <QWidget>
 

@@ -2,7 +2,6 @@
 
 #include "common/timer.h"
 
-#include <QObject>
 #include <QTimer>
 
 namespace host_qt {
