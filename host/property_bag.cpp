@@ -9,6 +9,16 @@
 namespace host {
 namespace {
 
+// The bag keeps only what differs from the default: a default value removes its key.
+template <typename T>
+void storeUnlessDefault(PropertyBag& bag, std::string_view key, const T& value,
+                        const T& defaultValue) {
+    if (value == defaultValue)
+        bag.remove(key);
+    else
+        bag.set(key, value);
+}
+
 bool sameKey(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
                return std::tolower(static_cast<unsigned char>(x)) ==
@@ -183,17 +193,11 @@ graphics::Font PropertyBag::readFont(std::string_view key,
 
 void PropertyBag::writeBool(std::string_view key, common::VbBool value,
                             common::VbBool defaultValue) {
-    if (value == defaultValue)
-        remove(key);
-    else
-        set(key, value);
+    storeUnlessDefault(*this, key, value, defaultValue);
 }
 
 void PropertyBag::writeLong(std::string_view key, std::int32_t value, std::int32_t defaultValue) {
-    if (value == defaultValue)
-        remove(key);
-    else
-        set(key, value);
+    storeUnlessDefault(*this, key, value, defaultValue);
 }
 
 void PropertyBag::writeInteger(std::string_view key, std::int16_t value,
@@ -203,26 +207,17 @@ void PropertyBag::writeInteger(std::string_view key, std::int16_t value,
 
 void PropertyBag::writeString(std::string_view key, const std::u16string& value,
                               const std::u16string& defaultValue) {
-    if (value == defaultValue)
-        remove(key);
-    else
-        set(key, value);
+    storeUnlessDefault(*this, key, value, defaultValue);
 }
 
 void PropertyBag::writePicture(std::string_view key, const graphics::PicturePtr& value,
                                const graphics::PicturePtr& defaultValue) {
-    if (value == defaultValue)
-        remove(key);
-    else
-        set(key, value);
+    storeUnlessDefault(*this, key, value, defaultValue);
 }
 
 void PropertyBag::writeFont(std::string_view key, const graphics::Font& value,
                             const graphics::Font& defaultValue) {
-    if (value == defaultValue)
-        remove(key);
-    else
-        set(key, value);
+    storeUnlessDefault(*this, key, value, defaultValue);
 }
 
 } // namespace host
