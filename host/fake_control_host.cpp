@@ -1,6 +1,5 @@
 #include "host/fake_control_host.h"
 
-#include "common/rounding.h"
 #include "common/twips.h"
 #include "graphics/units.h"
 #include "host/layer_painter.h"
@@ -194,11 +193,11 @@ double FakeControlHost::height() const {
 }
 
 void FakeControlHost::setWidth(double twips) {
-    resizeTo(common::roundHalfEven(common::pixelsFromTwips(twips)), m_heightPixels);
+    resizeTo(common::wholePixelsFromTwips(twips), m_heightPixels);
 }
 
 void FakeControlHost::setHeight(double twips) {
-    resizeTo(m_widthPixels, common::roundHalfEven(common::pixelsFromTwips(twips)));
+    resizeTo(m_widthPixels, common::wholePixelsFromTwips(twips));
 }
 
 void FakeControlHost::resizeTo(int widthPixels, int heightPixels) {

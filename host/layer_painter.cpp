@@ -1,15 +1,12 @@
 #include "host/layer_painter.h"
 
-#include "common/rounding.h"
 #include "common/twips.h"
 
 namespace host {
 
 void paintLayers(graphics::Surface& target,
                  const std::vector<std::unique_ptr<ImageLayer>>& layers) {
-    const auto px = [](double twips) {
-        return common::roundHalfEven(common::pixelsFromTwips(twips));
-    };
+    const auto px = common::wholePixelsFromTwips;
     for (const auto& layer : layers) {
         if (!layer->visible() || !layer->picture())
             continue;

@@ -1,18 +1,10 @@
 #include "host/picture_buffer.h"
 
-#include "common/rounding.h"
 #include "common/twips.h"
 
 #include <algorithm>
 
 namespace host {
-namespace {
-
-int pixels(double twips) {
-    return common::roundHalfEven(common::pixelsFromTwips(twips));
-}
-
-} // namespace
 
 PictureBuffer::PictureBuffer(const graphics::SystemPalette& palette) : m_surface(0, 0, palette) {
     m_surface.setBackColor(0x00FFFFFFu);
@@ -44,9 +36,10 @@ double PictureBuffer::scaleHeight() const {
 void PictureBuffer::paintPicture(const graphics::Picture& picture, double xTwips, double yTwips,
                                  std::optional<double> widthTwips,
                                  std::optional<double> heightTwips) {
-    const int width = widthTwips ? pixels(*widthTwips) : picture.width();
-    const int height = heightTwips ? pixels(*heightTwips) : picture.height();
-    m_surface.paintPicture(picture, pixels(xTwips), pixels(yTwips), width, height);
+    const int width = widthTwips ? common::wholePixelsFromTwips(*widthTwips) : picture.width();
+    const int height = heightTwips ? common::wholePixelsFromTwips(*heightTwips) : picture.height();
+    m_surface.paintPicture(picture, common::wholePixelsFromTwips(xTwips),
+                           common::wholePixelsFromTwips(yTwips), width, height);
 }
 
 graphics::PicturePtr PictureBuffer::image() const {
@@ -54,8 +47,8 @@ graphics::PicturePtr PictureBuffer::image() const {
 }
 
 void PictureBuffer::resizeSurface() {
-    m_surface.resize(std::max(0, pixels(m_outerWidth) - 2 * m_borderPixels),
-                     std::max(0, pixels(m_outerHeight) - 2 * m_borderPixels));
+    m_surface.resize(std::max(0, common::wholePixelsFromTwips(m_outerWidth) - 2 * m_borderPixels),
+                     std::max(0, common::wholePixelsFromTwips(m_outerHeight) - 2 * m_borderPixels));
 }
 
 } // namespace host

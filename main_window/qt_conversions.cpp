@@ -1,6 +1,5 @@
 #include "main_window/qt_conversions.h"
 
-#include "common/rounding.h"
 #include "common/twips.h"
 
 namespace main_window {
@@ -21,9 +20,7 @@ QFont qtFont(const graphics::Font& font) {
 }
 
 QRect pixelRect(double left, double top, double width, double height) {
-    const auto pixels = [](double twips) {
-        return common::roundHalfEven(common::pixelsFromTwips(twips));
-    };
+    const auto pixels = common::wholePixelsFromTwips;
     return QRect(pixels(left), pixels(top), pixels(width), pixels(height));
 }
 

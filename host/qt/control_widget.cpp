@@ -1,6 +1,5 @@
 #include "host/qt/control_widget.h"
 
-#include "common/rounding.h"
 #include "common/twips.h"
 #include "graphics/window_shape.h"
 #include "host/layer_painter.h"
@@ -21,10 +20,6 @@
 
 namespace host_qt {
 namespace {
-
-int pixelsOf(double twips) {
-    return common::roundHalfEven(common::pixelsFromTwips(twips));
-}
 
 std::int16_t buttonCode(Qt::MouseButton button) {
     switch (button) {
@@ -159,8 +154,8 @@ void ControlWidget::attach(host::UserControl* control) {
 }
 
 void ControlWidget::setGeometryTwips(double left, double top, double width, double height) {
-    move(pixelsOf(left), pixelsOf(top));
-    resizeToPixels(pixelsOf(width), pixelsOf(height));
+    move(common::wholePixelsFromTwips(left), common::wholePixelsFromTwips(top));
+    resizeToPixels(common::wholePixelsFromTwips(width), common::wholePixelsFromTwips(height));
 }
 
 void ControlWidget::initialise() {
@@ -189,11 +184,11 @@ double ControlWidget::height() const {
 }
 
 void ControlWidget::setWidth(double twips) {
-    resizeToPixels(pixelsOf(twips), m_surface.height());
+    resizeToPixels(common::wholePixelsFromTwips(twips), m_surface.height());
 }
 
 void ControlWidget::setHeight(double twips) {
-    resizeToPixels(m_surface.width(), pixelsOf(twips));
+    resizeToPixels(m_surface.width(), common::wholePixelsFromTwips(twips));
 }
 
 // The size changes at once and the control hears of it before the setter returns, even while
