@@ -245,7 +245,7 @@ void AVC::finishRun() {
         m_outcome = RunOutcome::Stopped;
     } else {
         m_outcome = RunOutcome::Failed;
-        m_failureReason = m_lastLine.text();
+        m_failureReason = failureReasonFrom(m_lastLine.text());
     }
     if (m_outcome != RunOutcome::Succeeded)
         removeLeftoverPart(m_destination);

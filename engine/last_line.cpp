@@ -75,4 +75,11 @@ void LastLine::endLine() {
     m_currentCut = false;
 }
 
+std::string failureReasonFrom(const std::string& lastLine) {
+    static const std::string Marker = "error: ";
+    if (lastLine.size() > Marker.size() && lastLine.compare(0, Marker.size(), Marker) == 0)
+        return trimmed(lastLine.substr(Marker.size()));
+    return lastLine;
+}
+
 } // namespace engine

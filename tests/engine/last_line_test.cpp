@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -35,6 +36,20 @@ TEST_P(LastLineText, IsTheLastNonBlankLine) {
 
 INSTANTIATE_TEST_SUITE_P(Table, LastLineText, ::testing::ValuesIn(Cases),
                          [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
+
+TEST(FailureReason, DropsTheToolsErrorMarkerOnly) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"error: cannot open the input", "cannot open the input"},
+        {"error:   padded", "padded"},
+        {"error:", "error:"},
+        {"Error: other casing stays", "Error: other casing stays"},
+        {"warning: error: not a marker", "warning: error: not a marker"},
+        {"plain reason", "plain reason"},
+        {"", ""},
+    };
+    for (const auto& [line, reason] : cases)
+        EXPECT_EQ(engine::failureReasonFrom(line), reason) << line;
+}
 
 TEST(LastLineText, AVeryLongLineIsCutOnACharacterBoundary) {
     // 3-byte characters: 1024 bytes end one byte into the 342nd character.

@@ -76,6 +76,9 @@ TEST(RealTool, AFailedConversionGivesItsReasonAndLeavesNoPart) {
     EXPECT_EQ(rig.owner.count("Complete"), 1);
     EXPECT_EQ(rig.avc.outcome(), engine::RunOutcome::Failed);
     EXPECT_FALSE(rig.avc.failureReason().empty());
+    EXPECT_NE(rig.avc.failureReason().rfind("error:", 0), 0u) << rig.avc.failureReason();
+    EXPECT_NE(rig.avc.failureReason().find("no-such-codec"), std::string::npos)
+        << rig.avc.failureReason();
     EXPECT_FALSE(rig.folder.hasFile("我的 歌.mp3"));
     EXPECT_FALSE(rig.folder.hasFile("我的 歌.mp3.part"));
 }
