@@ -167,16 +167,21 @@ QImage drawOutputFolder() {
     return image;
 }
 
+// The round, lit-from-the-top-left button behind the start and stop marks.
+void drawBall(QPainter& painter, const QColor& light, const QColor& dark, const QColor& edge) {
+    QRadialGradient ball(6, 5, 10);
+    ball.setColorAt(0, light);
+    ball.setColorAt(1, dark);
+    painter.setPen(QPen(edge, 1));
+    painter.setBrush(ball);
+    painter.drawEllipse(QRectF(0.5, 0.5, 15, 15));
+}
+
 QImage drawStart() {
     QImage image = blankImage(16, 16);
     QPainter painter(&image);
     beginIcon(painter);
-    QRadialGradient ball(6, 5, 10);
-    ball.setColorAt(0, QColor(140, 230, 120));
-    ball.setColorAt(1, QColor(30, 140, 40));
-    painter.setPen(QPen(QColor(20, 100, 30), 1));
-    painter.setBrush(ball);
-    painter.drawEllipse(QRectF(0.5, 0.5, 15, 15));
+    drawBall(painter, QColor(140, 230, 120), QColor(30, 140, 40), QColor(20, 100, 30));
     QPainterPath play;
     play.moveTo(6.0, 4.0);
     play.lineTo(12.0, 8.0);
@@ -192,12 +197,7 @@ QImage drawStop() {
     QImage image = blankImage(16, 16);
     QPainter painter(&image);
     beginIcon(painter);
-    QRadialGradient ball(6, 5, 10);
-    ball.setColorAt(0, QColor(255, 140, 120));
-    ball.setColorAt(1, QColor(190, 30, 30));
-    painter.setPen(QPen(QColor(130, 20, 20), 1));
-    painter.setBrush(ball);
-    painter.drawEllipse(QRectF(0.5, 0.5, 15, 15));
+    drawBall(painter, QColor(255, 140, 120), QColor(190, 30, 30), QColor(130, 20, 20));
     painter.setPen(Qt::NoPen);
     painter.setBrush(Qt::white);
     painter.drawRect(QRectF(5, 5, 6, 6));
