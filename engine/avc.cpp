@@ -66,71 +66,21 @@ AVC::~AVC() {
     m_readPipe.release();
 }
 
-void AVC::RateControlBuffer(std::string StrValue) {
-    m_settings.RateControlBuffer = std::move(StrValue);
+void AVC::setText(JobOption option, std::string value) {
+    m_settings[option].text = std::move(value);
 }
-void AVC::VideoBitrateTolerance(std::string StrValue) {
-    m_settings.VideoBitrateTolerance = std::move(StrValue);
+
+void AVC::setSwitch(JobOption option, common::VbBool value) {
+    m_settings[option].on = value;
 }
-void AVC::TargetFormat(std::string StrValue) {
-    m_settings.TargetFormat = std::move(StrValue);
-}
-void AVC::GroupOfPictureSize(std::string StrValue) {
-    m_settings.GroupOfPictureSize = std::move(StrValue);
-}
-void AVC::VideoQuantiserScale(std::string StrValue) {
-    m_settings.VideoQuantiserScale = std::move(StrValue);
-}
-void AVC::MaxVideoBitrate(std::string StrValue) {
-    m_settings.MaxVideoBitrate = std::move(StrValue);
-}
-void AVC::SourceFile(std::string StrValue) {
-    m_settings.SourceFile = std::move(StrValue);
-}
-void AVC::DestFile(std::string StrValue) {
-    m_settings.DestFile = std::move(StrValue);
-}
-void AVC::DeInterlace(common::VbBool StrValue) {
-    m_settings.DeInterlace = StrValue;
-}
-void AVC::SameQuality(common::VbBool StrValue) {
-    m_settings.SameQuality = StrValue;
-}
-void AVC::VideoSize(std::string StrValue) {
-    m_settings.VideoSize = std::move(StrValue);
-}
-void AVC::VideoBitrate(std::string StrValue) {
-    m_settings.VideoBitrate = std::move(StrValue);
-}
-void AVC::VideoFrameRate(std::string StrValue) {
-    m_settings.VideoFrameRate = std::move(StrValue);
-}
-void AVC::VideoCodec(std::string StrValue) {
-    m_settings.VideoCodec = std::move(StrValue);
-}
-void AVC::VideoFourCCTag(std::string StrValue) {
-    m_settings.VideoFourCCTag = std::move(StrValue);
-}
-void AVC::VideoAspectRatio(std::string StrValue) {
-    m_settings.VideoAspectRatio = std::move(StrValue);
-}
-void AVC::ForceFormat(std::string StrValue) {
-    m_settings.ForceFormat = std::move(StrValue);
-}
-void AVC::AudioBitrate(std::string StrValue) {
-    m_settings.AudioBitrate = std::move(StrValue);
-}
-void AVC::AudioCodec(std::string StrValue) {
-    m_settings.AudioCodec = std::move(StrValue);
-}
-void AVC::AudioFourCCTag(std::string StrValue) {
-    m_settings.AudioFourCCTag = std::move(StrValue);
-}
-void AVC::AudioSamples(std::string StrValue) {
-    m_settings.AudioSamples = std::move(StrValue);
-}
-void AVC::AudioChannels(std::string StrValue) {
-    m_settings.AudioChannels = std::move(StrValue);
+
+void AVC::applySettings(std::span<const JobSetting> settings) {
+    for (const JobSetting& setting : settings) {
+        if (setting.option.row().kind == OptionKind::Switch)
+            setSwitch(setting.option, setting.on);
+        else
+            setText(setting.option, std::string(setting.text));
+    }
 }
 
 void AVC::ConvertMedia(common::VbBool OverWrite) {

@@ -7,8 +7,10 @@
 #include "engine/platform/file_descriptor.h"
 
 #include <filesystem>
+#include <span>
 #include <string>
 #include <sys/types.h>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -38,28 +40,41 @@ public:
     AVC(const AVC&) = delete;
     AVC& operator=(const AVC&) = delete;
 
-    void RateControlBuffer(std::string StrValue);
-    void VideoBitrateTolerance(std::string StrValue);
-    void TargetFormat(std::string StrValue);
-    void GroupOfPictureSize(std::string StrValue);
-    void VideoQuantiserScale(std::string StrValue);
-    void MaxVideoBitrate(std::string StrValue);
-    void SourceFile(std::string StrValue);
-    void DestFile(std::string StrValue);
-    void DeInterlace(common::VbBool StrValue);
-    void SameQuality(common::VbBool StrValue);
-    void VideoSize(std::string StrValue);
-    void VideoBitrate(std::string StrValue);
-    void VideoFrameRate(std::string StrValue);
-    void VideoCodec(std::string StrValue);
-    void VideoFourCCTag(std::string StrValue);
-    void VideoAspectRatio(std::string StrValue);
-    void ForceFormat(std::string StrValue);
-    void AudioBitrate(std::string StrValue);
-    void AudioCodec(std::string StrValue);
-    void AudioFourCCTag(std::string StrValue);
-    void AudioSamples(std::string StrValue);
-    void AudioChannels(std::string StrValue);
+    // The job's settings; each stores its value and nothing else.
+    void RateControlBuffer(std::string StrValue) {
+        setText("RateControlBuffer", std::move(StrValue));
+    }
+    void VideoBitrateTolerance(std::string StrValue) {
+        setText("VideoBitrateTolerance", std::move(StrValue));
+    }
+    void TargetFormat(std::string StrValue) { setText("TargetFormat", std::move(StrValue)); }
+    void GroupOfPictureSize(std::string StrValue) {
+        setText("GroupOfPictureSize", std::move(StrValue));
+    }
+    void VideoQuantiserScale(std::string StrValue) {
+        setText("VideoQuantiserScale", std::move(StrValue));
+    }
+    void MaxVideoBitrate(std::string StrValue) { setText("MaxVideoBitrate", std::move(StrValue)); }
+    void SourceFile(std::string StrValue) { m_settings.SourceFile = std::move(StrValue); }
+    void DestFile(std::string StrValue) { m_settings.DestFile = std::move(StrValue); }
+    void DeInterlace(common::VbBool StrValue) { setSwitch("DeInterlace", StrValue); }
+    void SameQuality(common::VbBool StrValue) { setSwitch("SameQuality", StrValue); }
+    void VideoSize(std::string StrValue) { setText("VideoSize", std::move(StrValue)); }
+    void VideoBitrate(std::string StrValue) { setText("VideoBitrate", std::move(StrValue)); }
+    void VideoFrameRate(std::string StrValue) { setText("VideoFrameRate", std::move(StrValue)); }
+    void VideoCodec(std::string StrValue) { setText("VideoCodec", std::move(StrValue)); }
+    void VideoFourCCTag(std::string StrValue) { setText("VideoFourCCTag", std::move(StrValue)); }
+    void VideoAspectRatio(std::string StrValue) {
+        setText("VideoAspectRatio", std::move(StrValue));
+    }
+    void ForceFormat(std::string StrValue) { setText("ForceFormat", std::move(StrValue)); }
+    void AudioBitrate(std::string StrValue) { setText("AudioBitrate", std::move(StrValue)); }
+    void AudioCodec(std::string StrValue) { setText("AudioCodec", std::move(StrValue)); }
+    void AudioFourCCTag(std::string StrValue) { setText("AudioFourCCTag", std::move(StrValue)); }
+    void AudioSamples(std::string StrValue) { setText("AudioSamples", std::move(StrValue)); }
+    void AudioChannels(std::string StrValue) { setText("AudioChannels", std::move(StrValue)); }
+    // Writes each setting in turn, as its own setter would.
+    void applySettings(std::span<const JobSetting> settings);
 
     void ConvertMedia(common::VbBool OverWrite);
     void CancelConvert();
@@ -74,6 +89,8 @@ public:
     const std::string& commandLine() const { return m_commandLine; }
 
 private:
+    void setText(JobOption option, std::string value);
+    void setSwitch(JobOption option, common::VbBool value);
     void KillProcess(const std::string& name);
     std::string GetShortPath(const std::string& path);
     void StartProcess(const std::vector<std::string>& arguments);

@@ -1,42 +1,10 @@
 #include "engine/command_line.h"
 
-#include <array>
 #include <optional>
 
 namespace engine {
 
 namespace {
-
-// One row per option, in command-line order: a string setting gives the flag and its value,
-// a boolean setting the flag alone.
-struct OptionRow {
-    const char* flag;
-    std::string JobSettings::*text;
-    common::VbBool JobSettings::*boolean;
-};
-
-constexpr std::array<OptionRow, 20> OptionTable{{
-    {"-b", &JobSettings::VideoBitrate, nullptr},
-    {"-r", &JobSettings::VideoFrameRate, nullptr},
-    {"-s", &JobSettings::VideoSize, nullptr},
-    {"-vcodec", &JobSettings::VideoCodec, nullptr},
-    {"-vtag", &JobSettings::VideoFourCCTag, nullptr},
-    {"-aspect", &JobSettings::VideoAspectRatio, nullptr},
-    {"-bt", &JobSettings::VideoBitrateTolerance, nullptr},
-    {"-f", &JobSettings::ForceFormat, nullptr},
-    {"-target", &JobSettings::TargetFormat, nullptr},
-    {"-bufsize", &JobSettings::RateControlBuffer, nullptr},
-    {"-g", &JobSettings::GroupOfPictureSize, nullptr},
-    {"-qscale", &JobSettings::VideoQuantiserScale, nullptr},
-    {"-maxrate", &JobSettings::MaxVideoBitrate, nullptr},
-    {"-deinterlace", nullptr, &JobSettings::DeInterlace},
-    {"-sameq", nullptr, &JobSettings::SameQuality},
-    {"-acodec", &JobSettings::AudioCodec, nullptr},
-    {"-atag", &JobSettings::AudioFourCCTag, nullptr},
-    {"-ab", &JobSettings::AudioBitrate, nullptr},
-    {"-ar", &JobSettings::AudioSamples, nullptr},
-    {"-ac", &JobSettings::AudioChannels, nullptr},
-}};
 
 struct Option {
     std::string flag;
@@ -47,11 +15,13 @@ std::vector<Option> presentOptions(const JobSettings& settings, common::VbBool O
     std::vector<Option> options;
     if (common::isExactlyTrue(OverWrite))
         options.push_back({"-y", std::nullopt});
-    for (const OptionRow& row : OptionTable) {
-        if (row.text != nullptr && !(settings.*row.text).empty())
-            options.push_back({row.flag, settings.*row.text});
-        else if (row.boolean != nullptr && common::isExactlyTrue(settings.*row.boolean))
-            options.push_back({row.flag, std::nullopt});
+    for (std::size_t index = 0; index < JobOptionTable.size(); ++index) {
+        const JobOptionRow& row = JobOptionTable[index];
+        const OptionValue& value = settings.options[index];
+        if (row.kind == OptionKind::Text && !value.text.empty())
+            options.push_back({std::string(row.flag), value.text});
+        else if (row.kind == OptionKind::Switch && common::isExactlyTrue(value.on))
+            options.push_back({std::string(row.flag), std::nullopt});
     }
     return options;
 }

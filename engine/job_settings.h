@@ -1,36 +1,28 @@
 #pragma once
 
 #include "common/vb_bool.h"
+#include "engine/job_option.h"
 
+#include <array>
 #include <string>
 
 namespace engine {
 
-// The settings of one conversion job. A string counts only when not empty, a boolean only
-// when exactly True.
+// The value of one option: its text for a text option, its state for a switch.
+struct OptionValue {
+    std::string text;
+    common::VbBool on = common::VbFalse;
+};
+
+// The settings of one conversion job. A text counts only when not empty, a switch only when
+// exactly True.
 struct JobSettings {
     std::string SourceFile;
     std::string DestFile;
-    std::string VideoBitrate;
-    std::string VideoFrameRate;
-    std::string VideoSize;
-    std::string VideoCodec;
-    std::string VideoFourCCTag;
-    std::string VideoAspectRatio;
-    std::string VideoBitrateTolerance;
-    std::string ForceFormat;
-    std::string TargetFormat;
-    std::string RateControlBuffer;
-    std::string GroupOfPictureSize;
-    std::string VideoQuantiserScale;
-    std::string MaxVideoBitrate;
-    common::VbBool DeInterlace = common::VbFalse;
-    common::VbBool SameQuality = common::VbFalse;
-    std::string AudioCodec;
-    std::string AudioFourCCTag;
-    std::string AudioBitrate;
-    std::string AudioSamples;
-    std::string AudioChannels;
+    std::array<OptionValue, JobOptionTable.size()> options;
+
+    OptionValue& operator[](JobOption option) { return options[option.index()]; }
+    const OptionValue& operator[](JobOption option) const { return options[option.index()]; }
 };
 
 } // namespace engine

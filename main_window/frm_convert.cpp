@@ -1,11 +1,10 @@
 #include "main_window/frm_convert.h"
 
 #include "main_window/make_folder.h"
-#include "main_window/mod_convert.h"
-#include "main_window/preset_settings.h"
-#include "main_window/presets.h"
 #include "main_window/qt_conversions.h"
 #include "main_window/standard_controls.h"
+#include "presets/destination_name.h"
+#include "presets/preset_table.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -19,7 +18,9 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <stdexcept>
+#include <string>
 
 namespace main_window {
 
@@ -195,7 +196,7 @@ void FrmConvert::Form_Load() {
 }
 
 void FrmConvert::LoadPresets() {
-    for (const Preset& preset : listedPresets())
+    for (const presets::Preset& preset : presets::listedPresets())
         m_cmbConvert->addItem(
             QString::fromLatin1(preset.name.data(), static_cast<qsizetype>(preset.name.size())));
     m_cmbConvert->setCurrentIndex(0);
@@ -212,17 +213,18 @@ void FrmConvert::cmdConvertFile_Click() {
     const QString chosen = m_services.chooseOpenFile(this, MediaFilter);
     if (chosen.isEmpty())
         return;
-    const QString name = FileNameOf(chosen);
     SourcePath = chosen;
     m_txtFile->setText(SourcePath);
-    if (name.size() < 4) {
+    const std::optional<std::u16string> base =
+        presets::destinationBase(outputFolder().toStdU16String(), chosen.toStdU16String());
+    if (!base) {
         // No destination can be formed for the file now shown: it cannot be started.
         DestBase.clear();
         m_cmdConvertVideo->setEnabled(false);
         showError(InvalidCallNumber, InvalidCallDescription);
         return;
     }
-    DestBase = outputFolder() + name.left(name.size() - 4);
+    DestBase = QString::fromStdU16String(*base);
     m_cmdConvertVideo->setEnabled(true);
     m_cmdConvertSave->setEnabled(true);
 }
@@ -245,7 +247,8 @@ void FrmConvert::cmdConvertVideo_Click() {
 void FrmConvert::ApplyPreset(const QString& name) {
     DestExt.clear();
     const QByteArray key = name.toUtf8();
-    const Preset* preset = findPreset(std::string_view(key.constData(), key.size()));
+    const presets::Preset* preset =
+        presets::findPreset(std::string_view(key.constData(), key.size()));
     if (preset == nullptr) {
         m_services.showMessage(
             this, QStringLiteral("Error: ") + name + QStringLiteral(" is not defined!"),
@@ -254,7 +257,7 @@ void FrmConvert::ApplyPreset(const QString& name) {
     }
     DestExt = QString::fromLatin1(preset->extension.data(),
                                   static_cast<qsizetype>(preset->extension.size()));
-    writePresetSettings(*preset, *AVC1);
+    AVC1->applySettings(presets::settingsOf(*preset));
     AVC1->SourceFile(SourcePath.toStdString());
     AVC1->DestFile((DestBase + DestExt).toStdString());
     AVC1->ConvertMedia(common::VbTrue);

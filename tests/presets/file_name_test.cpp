@@ -1,6 +1,10 @@
-#include "main_window/mod_convert.h"
+#include "presets/destination_name.h"
+
+#include <QString>
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 namespace {
 
@@ -12,7 +16,8 @@ struct FileNameCase {
 class FileNameOfTest : public testing::TestWithParam<FileNameCase> {};
 
 TEST_P(FileNameOfTest, TakesTheTextAfterTheLastSeparator) {
-    EXPECT_EQ(main_window::FileNameOf(QString::fromUtf8(GetParam().path)),
+    const std::u16string path = QString::fromUtf8(GetParam().path).toStdU16String();
+    EXPECT_EQ(QString::fromStdU16String(std::u16string(presets::FileNameOf(path))),
               QString::fromUtf8(GetParam().expected));
 }
 

@@ -1,7 +1,6 @@
 #include "engine/avc.h"
 #include "fake_timer.h"
-#include "main_window/preset_settings.h"
-#include "main_window/presets.h"
+#include "presets/preset_table.h"
 
 #include <QTemporaryDir>
 
@@ -11,7 +10,7 @@
 
 namespace {
 
-using main_window::findPreset;
+using presets::findPreset;
 
 // Records what the engine raises.
 struct EngineOwner : engine::AVCEvents {
@@ -85,11 +84,11 @@ const PresetCase Cases[] = {
 };
 
 // The command line an engine without its tool assembles for a preset (nothing is started).
-std::string commandLineFor(const main_window::Preset& preset, const std::string& programFolder,
+std::string commandLineFor(const presets::Preset& preset, const std::string& programFolder,
                            EngineOwner& owner) {
     testsupport::FakeTimer timer;
     engine::AVC avc(owner, timer, programFolder);
-    main_window::writePresetSettings(preset, avc);
+    avc.applySettings(presets::settingsOf(preset));
     avc.SourceFile("/music/song.wav");
     avc.DestFile(programFolder + "/Media/song" + std::string(preset.extension));
     avc.ConvertMedia(common::VbTrue);
@@ -103,7 +102,7 @@ protected:
 
 TEST_P(PresetTableTest, GivesItsExtensionAndExactlyItsOptions) {
     const PresetCase& expected = GetParam();
-    const main_window::Preset* preset = findPreset(expected.name);
+    const presets::Preset* preset = findPreset(expected.name);
     ASSERT_NE(preset, nullptr);
     EXPECT_EQ(preset->extension, expected.extension);
 
@@ -120,7 +119,7 @@ TEST_P(PresetTableTest, GivesItsExtensionAndExactlyItsOptions) {
 INSTANTIATE_TEST_SUITE_P(AllPresets, PresetTableTest, testing::ValuesIn(Cases));
 
 TEST(PresetListTest, HoldsTheTwentyNineNamesInOrderWithoutCustomFormat) {
-    const auto listed = main_window::listedPresets();
+    const auto listed = presets::listedPresets();
     ASSERT_EQ(listed.size(), 29u);
     for (std::size_t i = 0; i < listed.size(); ++i)
         EXPECT_EQ(listed[i].name, Cases[i].name) << "row " << i + 1;

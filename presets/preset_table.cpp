@@ -1,0 +1,78 @@
+#include "presets/preset_table.h"
+
+#include "common/vb_bool.h"
+
+#include <array>
+
+namespace presets {
+namespace {
+
+using common::VbTrue;
+
+// Shared by "Sony PSP (PSP AVC)" and "Zune MPEG-4 AVC".
+constexpr std::array<engine::JobSetting, 4> H264Group{{
+    {"GroupOfPictureSize", "250"},
+    {"VideoQuantiserScale", "25"},
+    {"MaxVideoBitrate", "1500"},
+    {"RateControlBuffer", "128"},
+}};
+
+// clang-format off
+constexpr std::array<Preset, 29> Listed{{
+    {"FLV (Flash Live Video)", ".flv", {{"VideoSize", "352x288"}, {"VideoFrameRate", "25"}, {"VideoBitrate", "360"}, {"VideoCodec", "h263"}, {"AudioCodec", "mp3"}, {"AudioChannels", "1"}, {"AudioBitrate", "64"}, {"AudioSamples", "22050"}}},
+    {"MPEG (Max Compatible)", ".mpg", {{"VideoFrameRate", "29.97"}, {"VideoCodec", "mpeg1video"}, {"AudioChannels", "2"}, {"AudioSamples", "44100"}, {"DeInterlace", VbTrue}, {"SameQuality", VbTrue}}},
+    {"MPEG (Best Quality)", ".mpg", {{"VideoFrameRate", "29.97"}, {"VideoCodec", "mpeg1video"}, {"AudioChannels", "2"}, {"DeInterlace", VbTrue}, {"SameQuality", VbTrue}}},
+    {"WMV(WindowsMedia-Compatible)", ".wmv", {{"VideoCodec", "wmv2"}, {"AudioChannels", "2"}, {"AudioSamples", "44100"}, {"DeInterlace", VbTrue}, {"SameQuality", VbTrue}}},
+    {"WMV(WindowsMedia-Best Quality)", ".wmv", {{"VideoCodec", "wmv2"}, {"AudioChannels", "2"}, {"DeInterlace", VbTrue}, {"SameQuality", VbTrue}}},
+    {"RM (RealONE/RealPlayer)", ".rm", {{"VideoCodec", "rv20"}, {"AudioChannels", "2"}, {"AudioSamples", "44100"}, {"DeInterlace", VbTrue}, {"SameQuality", VbTrue}}},
+    {"AVI (MPEG4-DivX-Compatible)", ".avi", {{"VideoSize", "640x480"}, {"VideoFrameRate", "29.97"}, {"VideoBitrate", "360"}, {"VideoCodec", "mpeg4"}, {"AudioChannels", "2"}, {"AudioBitrate", "48"}, {"AudioSamples", "22050"}, {"DeInterlace", VbTrue}, {"SameQuality", VbTrue}}},
+    {"AVI (MPEG4-DivX-Best Quality)", ".avi", {{"VideoSize", "640x480"}, {"VideoFrameRate", "29.97"}, {"VideoBitrate", "360"}, {"VideoCodec", "mpeg4"}, {"AudioChannels", "2"}, {"DeInterlace", VbTrue}, {"SameQuality", VbTrue}}},
+    {"AVI (MPEG4-XviD-Compatible)", ".avi", {{"VideoSize", "640x480"}, {"VideoFrameRate", "29.97"}, {"VideoBitrate", "360"}, {"VideoCodec", "xvid"}, {"AudioChannels", "2"}, {"AudioBitrate", "48"}, {"AudioSamples", "22050"}, {"DeInterlace", VbTrue}, {"SameQuality", VbTrue}}},
+    {"AVI (MPEG4-XviD-Best Quality)", ".avi", {{"VideoSize", "640x480"}, {"VideoFrameRate", "29.97"}, {"VideoBitrate", "360"}, {"VideoCodec", "xvid"}, {"AudioChannels", "2"}, {"DeInterlace", VbTrue}, {"SameQuality", VbTrue}}},
+    {"QuickTime MOV", ".mov", {{"VideoSize", "320x240"}, {"VideoFrameRate", "29.97"}, {"VideoBitrate", "360"}, {"AudioCodec", "aac"}, {"AudioChannels", "2"}, {"AudioBitrate", "48"}, {"AudioSamples", "44100"}, {"DeInterlace", VbTrue}, {"SameQuality", VbTrue}}},
+    {"Sony PSP (Normal)", ".avi", {{"VideoSize", "368x208"}, {"VideoFrameRate", "29.97"}, {"VideoBitrate", "512"}, {"VideoCodec", "xvid"}, {"AudioCodec", "aac"}, {"AudioChannels", "2"}, {"AudioBitrate", "64"}, {"AudioSamples", "24000"}}},
+    {"Sony PSP (Excellent Quality)", ".avi", {{"VideoSize", "368x208"}, {"VideoFrameRate", "29.97"}, {"VideoBitrate", "768"}, {"VideoCodec", "xvid"}, {"AudioCodec", "aac"}, {"AudioChannels", "2"}, {"AudioBitrate", "64"}, {"AudioSamples", "24000"}}},
+    {"Sony PSP (Minimal Size)", ".avi", {{"VideoSize", "160x112"}, {"VideoFrameRate", "29.97"}, {"VideoBitrate", "216"}, {"VideoCodec", "xvid"}, {"AudioCodec", "aac"}, {"AudioChannels", "2"}, {"AudioBitrate", "64"}, {"AudioSamples", "24000"}}},
+    {"Sony PSP (PSP AVC)", ".avi", {{"VideoSize", "368x208"}, {"VideoFrameRate", "29.97"}, {"VideoBitrate", "400"}, {"VideoCodec", "h264"}, {"AudioCodec", "aac"}, {"AudioChannels", "2"}, {"AudioBitrate", "128"}, {"AudioSamples", "48000"}}, H264Group},
+    {"Zune MPEG-4 Video", ".avi", {{"VideoSize", "320x240"}, {"VideoFrameRate", "29.97"}, {"VideoBitrate", "1500"}, {"VideoCodec", "mpeg4"}, {"AudioCodec", "aac"}, {"AudioChannels", "2"}, {"AudioBitrate", "128"}, {"AudioSamples", "48000"}}},
+    {"Zune MPEG-4 AVC", ".avi", {{"VideoSize", "320x240"}, {"VideoFrameRate", "29.97"}, {"VideoBitrate", "1500"}, {"VideoCodec", "h264"}, {"AudioCodec", "aac"}, {"AudioChannels", "2"}, {"AudioBitrate", "64"}, {"AudioSamples", "48000"}}, H264Group},
+    {"Zune WMV", ".wmv", {{"VideoSize", "320x240"}, {"VideoFrameRate", "29.97"}, {"VideoBitrate", "1500"}, {"VideoCodec", "wmv2"}, {"AudioCodec", "mp3"}, {"AudioChannels", "2"}, {"AudioBitrate", "128"}, {"AudioSamples", "48000"}}},
+    {"3GP (for Mobile)", ".3gp", {{"VideoSize", "176x144"}, {"VideoFrameRate", "11"}, {"VideoBitrate", "120"}, {"VideoCodec", "h263"}, {"AudioCodec", "amr_nb"}, {"AudioChannels", "1"}, {"AudioBitrate", "48"}, {"AudioSamples", "8000"}, {"VideoBitrateTolerance", "60"}}},
+    {"3G2 (for Mobile)", ".3g2", {{"VideoSize", "176x144"}, {"VideoFrameRate", "11"}, {"VideoBitrate", "120"}, {"VideoCodec", "mpeg4"}, {"AudioCodec", "amr_nb"}, {"AudioChannels", "1"}, {"AudioBitrate", "48"}, {"AudioSamples", "8000"}, {"VideoBitrateTolerance", "60"}}},
+    {"iPhone Video", ".mpg", {{"VideoSize", "320x240"}, {"VideoBitrate", "1200"}, {"VideoCodec", "mpeg4"}, {"AudioCodec", "aac"}, {"AudioChannels", "2"}, {"AudioBitrate", "80"}, {"AudioSamples", "44100"}, {"VideoAspectRatio", "4:3"}}},
+    {"iPOD Video (320x240) MPEG4", ".mpg", {{"VideoSize", "320x240"}, {"VideoBitrate", "512"}, {"VideoCodec", "mpeg4"}, {"AudioCodec", "aac"}, {"AudioChannels", "2"}, {"AudioBitrate", "64"}, {"AudioSamples", "44100"}, {"VideoAspectRatio", "4:3"}}},
+    {"iPOD Video2 (640x480) MPEG4", ".mpg", {{"VideoSize", "640x480"}, {"VideoBitrate", "1200"}, {"VideoCodec", "mpeg4"}, {"AudioCodec", "aac"}, {"AudioChannels", "2"}, {"AudioBitrate", "80"}, {"AudioSamples", "44100"}, {"VideoAspectRatio", "4:3"}}},
+    {"iPOD Nano (MP3)", ".mp3", {{"AudioCodec", "mp3"}}},
+    {"iPOD Mini (MP3)", ".mp3", {{"AudioCodec", "mp3"}}},
+    {"iPOD Shuffle (MP3)", ".mp3", {{"AudioCodec", "mp3"}}},
+    {"MPEG Layer-3 (MP3 128K)", ".mp3", {{"AudioCodec", "mp3"}, {"AudioChannels", "2"}, {"AudioBitrate", "128"}, {"AudioSamples", "44100"}, {"ForceFormat", "mp3"}}},
+    {"MPEG Layer-3 (MP3 320K)", ".mp3", {{"AudioCodec", "mp3"}, {"AudioChannels", "2"}, {"AudioBitrate", "320"}, {"AudioSamples", "44100"}, {"ForceFormat", "mp3"}}},
+    {"WAVE (WAV)", ".wav", {{"AudioCodec", "pcm_s16le"}, {"AudioChannels", "2"}, {"AudioBitrate", "128"}, {"AudioSamples", "41000"}, {"ForceFormat", "wav"}}},
+}};
+// clang-format on
+
+// Never offered in the list: an .avi file with the settings of "AVI (MPEG4-XviD-Best Quality)".
+constexpr Preset CustomFormat{"Custom Format", ".avi", Listed[9].settings, Listed[9].group};
+
+} // namespace
+
+std::span<const Preset> listedPresets() {
+    return Listed;
+}
+
+const Preset* findPreset(std::string_view name) {
+    for (const Preset& preset : Listed)
+        if (preset.name == name)
+            return &preset;
+    if (CustomFormat.name == name)
+        return &CustomFormat;
+    return nullptr;
+}
+
+std::vector<engine::JobSetting> settingsOf(const Preset& preset) {
+    std::vector<engine::JobSetting> settings(preset.settings);
+    settings.insert(settings.end(), preset.group.begin(), preset.group.end());
+    return settings;
+}
+
+} // namespace presets
