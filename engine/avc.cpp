@@ -1,13 +1,14 @@
 #include "engine/avc.h"
 
 #include "engine/command_line.h"
+#include "engine/display_text.h"
 #include "engine/platform/pipe.h"
-#include "engine/platform/process.h"
-#include "engine/platform/process_list.h"
 #include "engine/platform/read.h"
 #include "engine/platform/short_path.h"
 
 #include <array>
+#include <csignal>
+#include <cstring>
 #include <system_error>
 #include <utility>
 
@@ -21,6 +22,8 @@ constexpr int PumpIntervalMs = 300;
 // writing cannot keep one tick from returning.
 constexpr int MaxReadsPerTick = 64;
 constexpr std::size_t ReadChunkBytes = 64 * 1024;
+// A reason longer than this would not fit the window's status line anyway.
+constexpr std::size_t MaxReasonCharacters = 300;
 
 namespace fs = std::filesystem;
 
@@ -50,6 +53,15 @@ void removeLeftoverPart(const std::string& destination) {
     const fs::file_status status = fs::symlink_status(part, error);
     if (!error && (fs::is_regular_file(status) || fs::is_symlink(status)))
         fs::remove(part, error);
+}
+
+// A tool ended by a signal that this engine did not send: a crash, a resource limit, the
+// system's out-of-memory killer. Not a stop: the user asked for none.
+std::string unexpectedEndReason(int signal) {
+    const char* abbreviation = ::sigabbrev_np(signal);
+    const std::string name =
+        abbreviation ? std::string("SIG") + abbreviation : std::to_string(signal);
+    return "转换程序意外结束（信号 " + name + "）";
 }
 
 } // namespace
@@ -109,11 +121,15 @@ void AVC::ConvertMedia(common::VbBool OverWrite) {
 }
 
 void AVC::CancelConvert() {
-    KillProcess(ToolName);
+    if (m_running)
+        KillProcess();
 }
 
-void AVC::KillProcess(const std::string& name) {
-    platform::killProcessesNamed(name);
+// Only the tool this engine started, through its pidfd: other conversions of this user, and
+// a process that was later given the same id, are never hit.
+void AVC::KillProcess() {
+    m_stopRequested = true;
+    platform::signalProcess(m_process, SIGKILL);
 }
 
 std::string AVC::GetShortPath(const std::string& path) {
@@ -122,7 +138,7 @@ std::string AVC::GetShortPath(const std::string& path) {
 
 void AVC::StartProcess(const std::vector<std::string>& arguments) {
     platform::OutputPipe pipe;
-    pid_t process = 0;
+    platform::ChildProcess process;
     // On either failure the pipe's ends close as it goes out of scope: nothing stays open.
     if (platform::createOutputPipe(pipe) != 0 ||
         platform::startProcess(arguments, pipe.writeEnd.get(), process) != 0) {
@@ -134,7 +150,9 @@ void AVC::StartProcess(const std::vector<std::string>& arguments) {
     if (m_running)
         abandonRun();
     m_readPipe = std::move(pipe.readEnd);
-    m_process = process;
+    m_process = std::move(process);
+    m_exit.reset();
+    m_stopRequested = false;
     m_destination = m_settings.DestFile;
     m_lastLine.clear();
     m_outcome = RunOutcome::None;
@@ -148,11 +166,11 @@ void AVC::tmrAVC_Timer() {
     reapAbandoned();
     if (!m_running)
         return;
-    const pid_t process = m_process;
-    const bool pipeEnded = !m_readPipe.valid() || drainOutput();
+    const pid_t process = m_process.pid;
+    const bool ended = pumpOutput();
     m_owner.Converting();
     // The owner may have started another run while handling Converting; that one goes on.
-    if (pipeEnded && m_running && m_process == process)
+    if (ended && m_running && m_process.pid == process)
         finishRun();
 }
 
@@ -160,8 +178,21 @@ void AVC::raiseError(std::string message) {
     m_owner.ErrorEvent(message);
 }
 
-// Reads everything waiting, without ever waiting for more; true once the pipe has ended.
-bool AVC::drainOutput() {
+// True once the tool has exited and everything it wrote has been read. A process the tool
+// started may still hold the pipe open; the run does not wait for it.
+bool AVC::pumpOutput() {
+    // The exit is looked at before the reads: whatever the tool wrote is then in the pipe.
+    if (!m_exit) {
+        const platform::ExitStatus status = platform::pollExit(m_process.pid);
+        if (status.kind != platform::ExitKind::Running)
+            m_exit = status;
+    }
+    const Drain drained = m_readPipe.valid() ? drainOutput() : Drain::Ended;
+    return m_exit && drained != Drain::Busy;
+}
+
+// Reads everything waiting, without ever waiting for more.
+AVC::Drain AVC::drainOutput() {
     std::array<char, ReadChunkBytes> buffer;
     for (int reads = 0; reads < MaxReadsPerTick; ++reads) {
         const platform::ReadResult result =
@@ -171,31 +202,33 @@ bool AVC::drainOutput() {
             m_lastLine.feed(buffer.data(), result.count);
             break;
         case platform::ReadState::NothingYet:
-            return false;
+            return Drain::Emptied;
         case platform::ReadState::End:
         case platform::ReadState::Failed:
             m_readPipe.close();
-            return true;
+            return Drain::Ended;
         }
     }
-    return false;
+    return Drain::Busy;
 }
 
-// Ends the run once the tool is reaped. The pipe can end a moment before the tool's exit is
-// visible; the run then stays open until a later tick finds it.
+// Stopped only when this engine's stop was asked for; a tool that finished its work first
+// has still succeeded.
 void AVC::finishRun() {
-    const platform::ExitStatus status = platform::pollExit(m_process);
-    if (status.kind == platform::ExitKind::Running)
-        return;
+    const platform::ExitStatus status = *m_exit;
     m_running = false;
-    m_process = 0;
+    m_readPipe.close();
+    m_process = platform::ChildProcess{};
     if (status.kind == platform::ExitKind::Exited && status.code == 0) {
         m_outcome = RunOutcome::Succeeded;
-    } else if (status.kind == platform::ExitKind::Signalled) {
+    } else if (m_stopRequested) {
         m_outcome = RunOutcome::Stopped;
     } else {
         m_outcome = RunOutcome::Failed;
-        m_failureReason = failureReasonFrom(m_lastLine.text());
+        const std::string reason = status.kind == platform::ExitKind::Signalled
+                                       ? unexpectedEndReason(status.code)
+                                       : failureReasonFrom(m_lastLine.text());
+        m_failureReason = displayText(reason, MaxReasonCharacters);
     }
     if (m_outcome != RunOutcome::Succeeded)
         removeLeftoverPart(m_destination);
@@ -207,14 +240,15 @@ void AVC::finishRun() {
 // A second start before Complete: the first tool is no longer followed, but still reaped.
 void AVC::abandonRun() {
     m_readPipe.close();
-    m_abandoned.push_back(m_process);
-    m_process = 0;
+    if (!m_exit)
+        m_abandoned.push_back(std::move(m_process));
+    m_process = platform::ChildProcess{};
     m_running = false;
 }
 
 void AVC::reapAbandoned() {
-    std::erase_if(m_abandoned, [](pid_t process) {
-        return platform::pollExit(process).kind != platform::ExitKind::Running;
+    std::erase_if(m_abandoned, [](const platform::ChildProcess& process) {
+        return platform::pollExit(process.pid).kind != platform::ExitKind::Running;
     });
 }
 

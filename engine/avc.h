@@ -5,8 +5,10 @@
 #include "engine/job_settings.h"
 #include "engine/last_line.h"
 #include "engine/platform/file_descriptor.h"
+#include "engine/platform/process.h"
 
 #include <filesystem>
+#include <optional>
 #include <span>
 #include <string>
 #include <sys/types.h>
@@ -83,7 +85,8 @@ public:
     bool running() const { return m_running; }
     // Outcome of the last finished run; valid inside the Complete handler and after it.
     RunOutcome outcome() const { return m_outcome; }
-    // For a failed run: the last non-empty line the tool printed (empty when it printed none).
+    // For a failed run: the last non-empty line the tool printed (empty when it printed none),
+    // or, for a tool ended by a signal nobody asked for, what ended it; cleaned for display.
     const std::string& failureReason() const { return m_failureReason; }
     // The command line of the last start attempt, as text (empty before the first).
     const std::string& commandLine() const { return m_commandLine; }
@@ -91,14 +94,16 @@ public:
 private:
     void setText(JobOption option, std::string value);
     void setSwitch(JobOption option, common::VbBool value);
-    void KillProcess(const std::string& name);
+    void KillProcess();
     std::string GetShortPath(const std::string& path);
     void StartProcess(const std::vector<std::string>& arguments);
     void tmrAVC_Timer();
 
     void timerTick() override { tmrAVC_Timer(); }
     void raiseError(std::string message);
-    bool drainOutput();
+    bool pumpOutput();
+    enum class Drain { Ended, Emptied, Busy };
+    Drain drainOutput();
     void finishRun();
     void abandonRun();
     void reapAbandoned();
@@ -110,8 +115,10 @@ private:
 
     bool m_running = false;
     platform::FileDescriptor m_readPipe;
-    pid_t m_process = 0;
-    std::vector<pid_t> m_abandoned;
+    platform::ChildProcess m_process;
+    std::optional<platform::ExitStatus> m_exit;
+    bool m_stopRequested = false;
+    std::vector<platform::ChildProcess> m_abandoned;
     std::string m_destination;
     LastLine m_lastLine;
 

@@ -4,6 +4,7 @@
 #include <csignal>
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -12,6 +13,16 @@ extern char** environ;
 namespace engine::platform {
 
 namespace {
+
+// Straight system calls: the C library's header of these two lacks C linkage in some
+// releases, so its declarations cannot be linked from C++ there.
+int openPidfd(pid_t pid) {
+    return static_cast<int>(::syscall(SYS_pidfd_open, pid, 0U));
+}
+
+int sendSignal(int pidfd, int signal) {
+    return static_cast<int>(::syscall(SYS_pidfd_send_signal, pidfd, signal, nullptr, 0U));
+}
 
 // posix_spawn attributes and file actions, destroyed on every path out.
 class SpawnSetup {
@@ -71,7 +82,7 @@ int prepare(SpawnSetup& setup, int outputFd) {
 
 } // namespace
 
-int startProcess(const std::vector<std::string>& arguments, int outputFd, pid_t& pid) {
+int startProcess(const std::vector<std::string>& arguments, int outputFd, ChildProcess& child) {
     if (arguments.empty())
         return EINVAL;
     SpawnSetup setup;
@@ -84,7 +95,28 @@ int startProcess(const std::vector<std::string>& arguments, int outputFd, pid_t&
     argv.push_back(nullptr);
     // glibc's posix_spawn waits until the child has exec'd and returns the exec's errno, so a
     // tool that exists but cannot run is reported here rather than as an early exit.
-    return ::posix_spawn(&pid, argv[0], setup.actions(), setup.attr(), argv.data(), environ);
+    pid_t pid = 0;
+    if (int rc = ::posix_spawn(&pid, argv[0], setup.actions(), setup.attr(), argv.data(), environ))
+        return rc;
+    // Until it is reaped the child keeps its id, so the pidfd opened now names this child.
+    const int pidfd = openPidfd(pid);
+    if (pidfd < 0) {
+        const int error = errno;
+        // Not reaped yet, so the id is still this child's own.
+        ::kill(pid, SIGKILL);
+        while (::waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
+        }
+        return error;
+    }
+    child.pid = pid;
+    child.pidfd = FileDescriptor(pidfd);
+    return 0;
+}
+
+int signalProcess(const ChildProcess& child, int signal) {
+    if (!child.pidfd.valid())
+        return ESRCH;
+    return sendSignal(child.pidfd.get(), signal) == 0 ? 0 : errno;
 }
 
 ExitStatus pollExit(pid_t pid) {

@@ -49,9 +49,16 @@ int openDescriptorCount() {
     return count;
 }
 
-std::string childStates() {
+namespace {
+
+struct Child {
+    pid_t pid;
+    char state;
+};
+
+std::vector<Child> children() {
     const std::string self = std::to_string(::getpid());
-    std::string states;
+    std::vector<Child> found;
     std::error_code error;
     for (const auto& entry : fs::directory_iterator("/proc", error)) {
         std::ifstream stat(entry.path() / "stat");
@@ -63,10 +70,27 @@ std::string childStates() {
         std::string state;
         std::string parent;
         fields >> state >> parent;
-        if (parent == self)
-            states += state;
+        if (parent == self && !state.empty())
+            found.push_back({static_cast<pid_t>(std::stol(text)), state[0]});
     }
+    return found;
+}
+
+} // namespace
+
+std::string childStates() {
+    std::string states;
+    for (const Child& child : children())
+        states += child.state;
     return states;
+}
+
+std::vector<pid_t> runningChildren() {
+    std::vector<pid_t> running;
+    for (const Child& child : children())
+        if (child.state != 'Z')
+            running.push_back(child.pid);
+    return running;
 }
 
 int childProcessCount() {

@@ -7,6 +7,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
+#include <sys/types.h>
 #include <vector>
 
 namespace enginetest {
@@ -53,6 +54,8 @@ int openDescriptorCount();
 int childProcessCount();
 // One letter per child of this process: its state ('Z' for ended and not yet reaped).
 std::string childStates();
+// The children of this process that have not ended.
+std::vector<pid_t> runningChildren();
 // Waits until every child of this process has ended (they are then unreaped zombies).
 void waitUntilNoChildRuns();
 // Waits until the file exists (the tool marks its progress with files); false after a bound.

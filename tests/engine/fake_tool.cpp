@@ -9,6 +9,8 @@
 //   mark NAME          create the empty file NAME beside it
 //   part               create the last argument + ".part" with some bytes in it
 //   close              close standard output and standard error
+//   linger NAME MS     start a process that keeps standard output open for MS milliseconds
+//                      and write its process id to the file NAME beside it
 //   signal NUMBER      raise that signal
 //   exit CODE          exit with CODE (the end of the file exits with 0)
 #include <chrono>
@@ -99,6 +101,16 @@ int main(int argc, char** argv) {
         } else if (command == "close") {
             ::close(STDOUT_FILENO);
             ::close(STDERR_FILENO);
+        } else if (command == "linger") {
+            std::string name;
+            long ms = 0;
+            words >> name >> ms;
+            const pid_t lingerer = ::fork();
+            if (lingerer == 0) {
+                sleepMs(ms);
+                ::_exit(0);
+            }
+            std::ofstream(folder / name) << lingerer;
         } else if (command == "signal") {
             int number = 0;
             words >> number;

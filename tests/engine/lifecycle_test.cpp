@@ -1,6 +1,7 @@
 // Creation binds the owner's timer; the end releases it and leaves a running tool alone.
 #include "engine_fixture.h"
 
+#include <csignal>
 #include <gtest/gtest.h>
 #include <memory>
 #include <sys/wait.h>
@@ -41,12 +42,12 @@ TEST(Lifecycle, TheEndDoesNotStopARunningTool) {
     EXPECT_NE(running.back(), 'Z');
     EXPECT_TRUE(owner.events.empty());
 
-    // Clean up: another engine's cancel ends the tool, and this test reaps it.
-    enginetest::RecordingOwner otherOwner;
-    testsupport::FakeTimer otherTimer;
-    engine::AVC(otherOwner, otherTimer, folder.path()).CancelConvert();
+    // Clean up: the test ends the tool and reaps it.
+    const std::vector<pid_t> tools = enginetest::runningChildren();
+    ASSERT_EQ(tools.size(), 1u);
+    EXPECT_EQ(::kill(tools.front(), SIGKILL), 0);
     int status = 0;
-    EXPECT_GT(::waitpid(-1, &status, 0), 0);
+    EXPECT_EQ(::waitpid(tools.front(), &status, 0), tools.front());
     EXPECT_TRUE(WIFSIGNALED(status));
 }
 

@@ -1,6 +1,7 @@
 // The output pump against a real tool on a real pipe.
 #include "engine_fixture.h"
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -115,7 +116,18 @@ const OutcomeCase OutcomeCases[] = {
      RunOutcome::Failed, "frame=20"},
     {"SilentFailureHasNoReason", "part\nexit 1\n", RunOutcome::Failed, ""},
     {"ChineseReasonKept", "part\nwarn 无法打开文件\nexit 1\n", RunOutcome::Failed, "无法打开文件"},
-    {"ASignalStops", "part\nsay working\nsignal 15\n", RunOutcome::Stopped, ""},
+    // Nobody pressed stop: a signal the tool dies of is a failure that names the signal.
+    {"ACrashFails", "part\nsay working\nsignal 11\n", RunOutcome::Failed,
+     "转换程序意外结束（信号 SIGSEGV）"},
+    {"AFileSizeLimitFails", "part\nsignal 25\n", RunOutcome::Failed,
+     "转换程序意外结束（信号 SIGXFSZ）"},
+    {"AKillFromElsewhereFails", "part\nsay working\nsignal 9\n", RunOutcome::Failed,
+     "转换程序意外结束（信号 SIGKILL）"},
+    {"ATerminationFromElsewhereFails", "part\nsignal 15\n", RunOutcome::Failed,
+     "转换程序意外结束（信号 SIGTERM）"},
+    {"ControlCharactersAndBrokenTextAreReplaced",
+     "part\nwarn bad\x01\x1b[31m\xff\xc0\x80名\x7f!\nexit 1\n", RunOutcome::Failed,
+     "bad\uFFFD\uFFFD[31m\uFFFD\uFFFD\uFFFD名\uFFFD!"},
 };
 
 class RunOutcomes : public ::testing::TestWithParam<OutcomeCase> {};
@@ -153,6 +165,25 @@ TEST_P(RunOutcomes, AreKnownWhenCompleteIsRaisedAfterTheCleanUp) {
 
 INSTANTIATE_TEST_SUITE_P(Table, RunOutcomes, ::testing::ValuesIn(OutcomeCases),
                          [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
+
+TEST(Pump, TheRunEndsWhenTheToolHasExitedThoughAProcessItStartedHoldsTheOutput) {
+    EngineRig rig;
+    rig.folder.installTool();
+    rig.folder.setBehaviour("linger lingerer 60000\nsay last words\nexit 2\n");
+    rig.setPaths();
+    rig.avc.ConvertMedia(common::VbTrue);
+
+    rig.tickUntilComplete();
+
+    EXPECT_EQ(rig.owner.count("Complete"), 1);
+    EXPECT_EQ(rig.avc.outcome(), RunOutcome::Failed);
+    EXPECT_EQ(rig.avc.failureReason(), "last words");
+    pid_t lingerer = 0;
+    std::ifstream(rig.folder.file("lingerer")) >> lingerer;
+    ASSERT_GT(lingerer, 0);
+    // Still there holding the pipe, so the end above did not wait for it.
+    EXPECT_EQ(::kill(lingerer, SIGKILL), 0);
+}
 
 TEST(Pump, CompleteClearsTheSettingsSoTheNextStartNeedsNewOnes) {
     EngineRig rig;
