@@ -3,6 +3,7 @@
 #include "main_window/make_folder.h"
 #include "main_window/qt_conversions.h"
 #include "main_window/standard_controls.h"
+#include "output_folder/output_folder.h"
 #include "presets/destination_name.h"
 #include "presets/preset_table.h"
 
@@ -82,7 +83,8 @@ host_qt::ControlWidget& restoreHosted(host_qt::ControlWidget& host,
 FrmConvert::FrmConvert(WindowServices& services, std::unique_ptr<common::Timer> tmrAVC,
                        const WindowPlaces& places, const graphics::SystemPalette& palette)
     : m_services(services), m_tmrAVC(std::move(tmrAVC)), m_palette(palette),
-      m_programFolder(places.programFolder) {
+      m_programFolder(places.programFolder),
+      m_outputFolder(output_folder::outputFolder(places.programFolder)) {
     const host::WindowDefinition definition =
         host::loadWindowDefinition(QFile::encodeName(places.definitionFile).toStdString());
     const QString resourceFolder = QFileInfo(places.definitionFile).absolutePath();
@@ -165,7 +167,7 @@ void FrmConvert::buildControls(const host::WindowDefinition& definition) {
 }
 
 QString FrmConvert::outputFolder() const {
-    return QDir(m_programFolder).filePath(QStringLiteral("Media")) + QDir::separator();
+    return m_outputFolder;
 }
 
 QString FrmConvert::linkTarget(const QString& labelName) const {

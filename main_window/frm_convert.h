@@ -23,7 +23,7 @@ namespace main_window {
 
 // Where the window finds its parts.
 struct WindowPlaces {
-    QString programFolder;  // brevox.dll, the output folder Media/ and the help pages
+    QString programFolder;  // brevox.dll, the help pages and, when writable, the output folder
     QString definitionFile; // the window's controls and their saved state
 };
 
@@ -50,7 +50,8 @@ public:
     void cmdConvertSave_Click();
     void linkLabel_Click(const QString& labelName);
 
-    // The output folder: the program's folder followed by "Media" and a separator.
+    // The output folder, ending in a separator: the program's folder followed by "Media" when
+    // the program's folder is writable, otherwise "Media" under the user's videos folder.
     QString outputFolder() const;
     // The help page a link label opens.
     QString linkTarget(const QString& labelName) const;
@@ -90,6 +91,7 @@ private:
     std::unique_ptr<common::Timer> m_tmrAVC;
     const graphics::SystemPalette& m_palette;
     QString m_programFolder;
+    QString m_outputFolder;
 
     std::unique_ptr<engine::AVC> AVC1;
     std::int16_t DotState = 0;
