@@ -1,5 +1,7 @@
-// Draws the window's artwork: the banner, the four button pictures and the window icon.
-// Usage: brevox_draw_artwork <output folder>. Run through the `artwork` build target.
+// Draws the window's artwork (the banner, the four button pictures, the window icon) and the
+// desktop's program icons in the hicolor theme's sizes.
+// Usage: brevox_draw_artwork <pictures folder> <icons folder>. Run through the `artwork` build
+// target.
 #include <QColor>
 #include <QDir>
 #include <QFont>
@@ -204,10 +206,13 @@ QImage drawStop() {
     return image;
 }
 
-QImage drawWindowIcon() {
-    QImage image = blankImage(32, 32);
+// The program's icon, designed on a 32 x 32 grid and drawn at `size` pixels square: the
+// window's icon and the desktop's icons at every size come from this one drawing.
+QImage drawProgramIcon(int size) {
+    QImage image = blankImage(size, size);
     QPainter painter(&image);
     beginIcon(painter);
+    painter.scale(size / 32.0, size / 32.0);
     QLinearGradient back(0, 0, 32, 32);
     back.setColorAt(0, QColor(40, 130, 230));
     back.setColorAt(1, QColor(14, 50, 120));
@@ -266,29 +271,40 @@ QImage drawLinkCursor() {
     return image;
 }
 
+// The desktop's usual icon sizes in the hicolor theme.
+constexpr int DesktopIconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
+
+bool save(const QImage& picture, const QString& file) {
+    if (picture.save(file))
+        return true;
+    std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
+    return false;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     QGuiApplication application(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: brevox_draw_artwork <output folder>\n");
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: brevox_draw_artwork <pictures folder> <icons folder>\n");
         return 2;
     }
-    const QDir folder(QString::fromLocal8Bit(argv[1]));
+    const QDir pictureFolder(QString::fromLocal8Bit(argv[1]));
     const std::pair<const char*, QImage> pictures[] = {
         {"banner.png", drawBanner()},
         {"open_file.png", drawOpenFile()},
         {"start.png", drawStart()},
         {"stop.png", drawStop()},
         {"output_folder.png", drawOutputFolder()},
-        {"brevox.png", drawWindowIcon()},
+        {"brevox.png", drawProgramIcon(32)},
         {"link_cursor.png", drawLinkCursor()},
     };
-    for (const auto& [name, picture] : pictures) {
-        if (!picture.save(folder.filePath(QString::fromLatin1(name)))) {
-            std::fprintf(stderr, "cannot write %s\n", name);
+    for (const auto& [name, picture] : pictures)
+        if (!save(picture, pictureFolder.filePath(QString::fromLatin1(name))))
             return 1;
-        }
-    }
+    const QDir iconFolder(QString::fromLocal8Bit(argv[2]));
+    for (const int size : DesktopIconSizes)
+        if (!save(drawProgramIcon(size), iconFolder.filePath(QStringLiteral("%1.png").arg(size))))
+            return 1;
     return 0;
 }

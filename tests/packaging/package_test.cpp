@@ -1,0 +1,208 @@
+// The Debian package as a user gets it: packed by CPack from this build, unpacked into a
+// temporary root, its files checked and its tool run from there.
+#include "main_window/frm_convert.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QMap>
+#include <QMimeDatabase>
+#include <QProcess>
+#include <QSet>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+struct Finished {
+    int exitCode;
+    QByteArray output; // standard output and standard error together
+};
+
+Finished run(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(program, arguments);
+    if (!process.waitForFinished(300000) || process.exitStatus() != QProcess::NormalExit)
+        return {-1, program.toUtf8() + " did not finish: " + process.readAll()};
+    return {process.exitCode(), process.readAll()};
+}
+
+// Key and value of each line in the [Desktop Entry] group of a desktop entry file.
+QMap<QString, QString> desktopEntry(const QString& file) {
+    QFile entry(file);
+    EXPECT_TRUE(entry.open(QIODevice::ReadOnly | QIODevice::Text));
+    QMap<QString, QString> keys;
+    bool inGroup = false;
+    for (const QString& line : QString::fromUtf8(entry.readAll()).split(QLatin1Char('\n'))) {
+        if (line.startsWith(QLatin1Char('[')))
+            inGroup = line == QLatin1String("[Desktop Entry]");
+        else if (inGroup && line.contains(QLatin1Char('=')))
+            keys[line.section(QLatin1Char('='), 0, 0)] = line.section(QLatin1Char('='), 1);
+    }
+    return keys;
+}
+
+std::string sorted(const QSet<QString>& set) {
+    QStringList list(set.begin(), set.end());
+    list.sort();
+    return list.join(QLatin1Char(' ')).toStdString();
+}
+
+// The package that CPack made before this suite, unpacked once into a temporary root.
+class PackageTest : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        s_work = std::make_unique<QTemporaryDir>();
+        ASSERT_TRUE(s_work->isValid());
+        const QDir packageDir(QStringLiteral(BREVOX_PACKAGE_DIR));
+        const QStringList packages =
+            packageDir.entryList({QStringLiteral("brevox_*.deb")}, QDir::Files);
+        ASSERT_EQ(packages.size(), 1) << packages.join(' ').toStdString();
+        s_package = packageDir.filePath(packages.first());
+        const Finished unpacked =
+            run(QStringLiteral("dpkg-deb"), {"-x", s_package, s_work->filePath("root")});
+        ASSERT_EQ(unpacked.exitCode, 0) << unpacked.output.toStdString();
+    }
+
+    static void TearDownTestSuite() { s_work.reset(); }
+
+    void SetUp() override {
+        if (s_package.isEmpty())
+            GTEST_FAIL() << "no package to test";
+    }
+
+    static QString inRoot(const QString& relative) {
+        return s_work->filePath(QStringLiteral("root/") + relative);
+    }
+
+    static QString controlField(const char* field) {
+        return QString::fromUtf8(
+                   run(QStringLiteral("dpkg-deb"), {"-f", s_package, QString::fromLatin1(field)})
+                       .output)
+            .trimmed();
+    }
+
+    static inline std::unique_ptr<QTemporaryDir> s_work;
+    static inline QString s_package;
+};
+
+TEST_F(PackageTest, ProgramFolderHoldsTheProgramItsToolAndWhatTheWindowLoads) {
+    struct Expected {
+        const char* path;
+        bool executable;
+    };
+    const Expected files[] = {
+        {"usr/lib/brevox/brevox", true},
+        {"usr/lib/brevox/brevox.dll", true},
+        {"usr/lib/brevox/resources/frm_convert.json", false},
+        {"usr/lib/brevox/resources/pictures/banner.png", false},
+        {"usr/lib/brevox/resources/pictures/brevox.png", false},
+        {"usr/lib/brevox/help/usage.html", false},
+        {"usr/lib/brevox/help/licence.html", false},
+        {"usr/share/applications/org.brevox.Brevox.desktop", false},
+        {"usr/share/metainfo/org.brevox.Brevox.metainfo.xml", false},
+    };
+    for (const Expected& file : files) {
+        const QFileInfo info(inRoot(QString::fromLatin1(file.path)));
+        EXPECT_TRUE(info.isFile()) << file.path;
+        EXPECT_EQ(info.isExecutable(), file.executable) << file.path;
+    }
+}
+
+TEST_F(PackageTest, TheCommandOnPathLinksIntoTheProgramFolder) {
+    const QFileInfo link(inRoot(QStringLiteral("usr/bin/brevox")));
+    ASSERT_TRUE(link.isSymLink());
+    EXPECT_EQ(link.symLinkTarget(), inRoot(QStringLiteral("usr/lib/brevox/brevox")));
+    EXPECT_TRUE(QFileInfo(link.symLinkTarget()).isExecutable());
+}
+
+TEST_F(PackageTest, IconsComeInTheUsualSizes) {
+    for (const int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+        const QString icon = inRoot(
+            QStringLiteral("usr/share/icons/hicolor/%1x%1/apps/org.brevox.Brevox.png").arg(size));
+        EXPECT_EQ(QImageReader(icon).size(), QSize(size, size)) << icon.toStdString();
+    }
+}
+
+TEST_F(PackageTest, DependenciesComeFromTheProgramsLibrariesAndTheFonts) {
+    const QString depends = controlField("Depends");
+    for (const char* needed : {"libavcodec", "libavformat", "libavfilter", "libqt6widgets6",
+                               "libopencore-amrnb0", "fonts-arphic-uming", "fonts-dejavu-core"})
+        EXPECT_TRUE(depends.contains(QString::fromLatin1(needed)))
+            << needed << " in " << depends.toStdString();
+    EXPECT_EQ(controlField("Package"), QStringLiteral("brevox"));
+    EXPECT_EQ(
+        controlField("Architecture"),
+        QString::fromUtf8(run(QStringLiteral("dpkg"), {"--print-architecture"}).output).trimmed());
+}
+
+TEST_F(PackageTest, DesktopEntryAndMetainfoPassTheirValidators) {
+    const Finished desktop =
+        run(QStringLiteral("desktop-file-validate"),
+            {inRoot(QStringLiteral("usr/share/applications/org.brevox.Brevox.desktop"))});
+    EXPECT_EQ(desktop.exitCode, 0) << desktop.output.toStdString();
+    EXPECT_TRUE(desktop.output.trimmed().isEmpty()) << desktop.output.toStdString();
+    const Finished metainfo =
+        run(QStringLiteral("appstreamcli"),
+            {"validate", "--no-net",
+             inRoot(QStringLiteral("usr/share/metainfo/org.brevox.Brevox.metainfo.xml"))});
+    EXPECT_EQ(metainfo.exitCode, 0) << metainfo.output.toStdString();
+}
+
+TEST_F(PackageTest, DesktopEntryOffersTheWindowForTheMediaTypesOfItsOpenFilter) {
+    const QMap<QString, QString> entry =
+        desktopEntry(inRoot(QStringLiteral("usr/share/applications/org.brevox.Brevox.desktop")));
+    EXPECT_EQ(entry.value(QStringLiteral("Name")), main_window::ProgramTitle);
+    EXPECT_EQ(entry.value(QStringLiteral("Exec")), QStringLiteral("brevox %F"));
+    EXPECT_TRUE(entry.value(QStringLiteral("Categories"))
+                    .split(QLatin1Char(';'))
+                    .contains(QStringLiteral("AudioVideo")));
+    const QStringList listed =
+        entry.value(QStringLiteral("MimeType")).split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    const QSet<QString> offered(listed.begin(), listed.end());
+    EXPECT_EQ(listed.size(), offered.size()) << "a type is listed twice";
+
+    // Each pattern's media types by the desktop's own database; types of other kinds (a
+    // slide show, a chart, a picture) would make the window the choice for such files.
+    const auto isMedia = [](const QString& type) {
+        return type.startsWith(QLatin1String("audio/")) ||
+               type.startsWith(QLatin1String("video/")) ||
+               type == QLatin1String("application/vnd.ms-asf") ||
+               type == QLatin1String("application/vnd.rn-realmedia") ||
+               type == QLatin1String("application/vnd.adobe.flash.movie");
+    };
+    const QString patterns = main_window::MediaFilter.section(QLatin1Char('|'), 1);
+    QSet<QString> expected;
+    for (const QString& pattern : patterns.split(QLatin1Char(';')))
+        for (const QMimeType& type :
+             QMimeDatabase().mimeTypesForFileName(QStringLiteral("clip") + pattern.mid(1)))
+            if (isMedia(type.name()))
+                expected.insert(type.name());
+    EXPECT_FALSE(expected.isEmpty());
+    EXPECT_EQ(sorted(offered), sorted(expected));
+}
+
+TEST_F(PackageTest, ToolConvertsFromTheUnpackedProgramFolder) {
+    const QString source = s_work->filePath(QStringLiteral("歌 1.wav"));
+    const Finished made =
+        run(QStringLiteral("ffmpeg"),
+            {"-v", "error", "-y", "-f", "lavfi", "-i",
+             "sine=frequency=440:sample_rate=44100:duration=1", "-ac", "2", source});
+    ASSERT_EQ(made.exitCode, 0) << made.output.toStdString();
+    const QString destination = s_work->filePath(QStringLiteral("歌 1.mp3"));
+    const Finished converted = run(inRoot(QStringLiteral("usr/lib/brevox/brevox.dll")),
+                                   {"-i", source, "-y", "-f", "mp3", "-acodec", "mp3", "-ab", "128",
+                                    "-ar", "44100", "-ac", "2", destination});
+    ASSERT_EQ(converted.exitCode, 0) << converted.output.toStdString();
+    const Finished probed = run(QStringLiteral("ffprobe"),
+                                {"-v", "error", "-show_entries", "stream=codec_name,channels",
+                                 "-of", "csv=p=0", destination});
+    EXPECT_EQ(QString::fromUtf8(probed.output).trimmed(), QStringLiteral("mp3,2"));
+}
+
+} // namespace
