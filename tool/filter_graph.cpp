@@ -55,6 +55,14 @@ void FilterGraph::push(AVFrame* frame) {
     check(av_buffersrc_add_frame_flags(m_source, frame, 0), "filtering failed");
 }
 
+void FilterGraph::close(int64_t endPts) {
+    if (endPts == AV_NOPTS_VALUE) {
+        check(av_buffersrc_add_frame_flags(m_source, nullptr, 0), "filtering failed");
+        return;
+    }
+    check(av_buffersrc_close(m_source, endPts, AV_BUFFERSRC_FLAG_PUSH), "filtering failed");
+}
+
 bool FilterGraph::pull(AVFrame* frame) {
     const int pulled = av_buffersink_get_frame(m_sink, frame);
     if (pulled == AVERROR(EAGAIN) || pulled == AVERROR_EOF) {

@@ -12,8 +12,10 @@ public:
     // source: "buffer" or "abuffer"; sourceArguments describe the decoded frames.
     FilterGraph(const char* source, const std::string& sourceArguments, const std::string& chain);
 
-    // A null frame marks the end of the stream.
     void push(AVFrame* frame);
+    // Ends the stream at endPts (in the source's time base), so that the last frame lasts until
+    // then; without a known end the last frame counts as having no duration.
+    void close(int64_t endPts);
     // False when no frame is ready.
     bool pull(AVFrame* frame);
     AVFilterContext* sink() const { return m_sink; }

@@ -2,11 +2,14 @@
 
 #include "tool_error.h"
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <system_error>
 
 extern "C" {
 #include <libavutil/dict.h>
+#include <libavutil/display.h>
 }
 
 namespace tool {
@@ -39,6 +42,25 @@ AVStream* chooseStream(AVFormatContext* context, AVMediaType type) {
     return stream;
 }
 
+// The clockwise quarter turns, in degrees, that the stream's display matrix asks for.
+int rotationOf(const AVStream* stream) {
+    size_t size = 0;
+    const uint8_t* data = av_stream_get_side_data(stream, AV_PKT_DATA_DISPLAYMATRIX, &size);
+    if (data == nullptr || size < 9 * sizeof(int32_t)) {
+        return 0;
+    }
+    // The matrix counts its angle anticlockwise.
+    const double angle = -av_display_rotation_get(reinterpret_cast<const int32_t*>(data));
+    if (std::isnan(angle)) {
+        return 0;
+    }
+    const long quarters = std::lround(angle / 90.0);
+    if (std::abs(angle - 90.0 * static_cast<double>(quarters)) > 1.0) {
+        return 0;
+    }
+    return static_cast<int>(((quarters % 4) + 4) % 4) * 90;
+}
+
 std::string seconds(int64_t micros) {
     char text[32];
     std::snprintf(text, sizeof text, "%.2f s", static_cast<double>(micros) / AV_TIME_BASE);
@@ -62,6 +84,13 @@ InputFile::InputFile(const std::string& path) {
         throw ToolError("cannot open input " + path + ": " + avErrorText(opened));
     }
     m_context.reset(raw);
+    if ((raw->iformat->flags & AVFMT_NOTIMESTAMPS) != 0) {
+        // Raw elementary streams state their picture size only where a key frame starts,
+        // which may be well into the file.
+        raw->probesize = std::max<int64_t>(raw->probesize, 50 << 20);
+        raw->max_analyze_duration =
+            std::max<int64_t>(raw->max_analyze_duration, 30 * static_cast<int64_t>(AV_TIME_BASE));
+    }
     const int found = avformat_find_stream_info(raw, nullptr);
     if (found < 0) {
         throw ToolError("cannot read the streams of " + path + ": " + avErrorText(found));
@@ -90,7 +119,7 @@ InputSummary InputFile::summary() const {
             rate = m_video->r_frame_rate;
         }
         summary.video = VideoSource{m_video->codecpar->width, m_video->codecpar->height, rate,
-                                    m_video->codecpar->sample_aspect_ratio};
+                                    m_video->codecpar->sample_aspect_ratio, rotationOf(m_video)};
     }
     if (m_audio != nullptr) {
         summary.audio =

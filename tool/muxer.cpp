@@ -2,9 +2,12 @@
 
 #include "tool_error.h"
 
+#include <algorithm>
+
 namespace tool {
 
-Muxer::Muxer(const AVOutputFormat* format, const std::string& path) : m_path(path) {
+Muxer::Muxer(const AVOutputFormat* format, const std::string& path, TimestampRepairs& repairs)
+    : m_repairs(repairs), m_path(path) {
     check(avformat_alloc_output_context2(&m_context, format, nullptr, nullptr),
           "cannot set up the output");
     AVDictionary* settings = nullptr;
@@ -38,6 +41,7 @@ int Muxer::addStream(const PacketEncoder& encoder) {
     }
     encoder.describe(stream->codecpar);
     stream->time_base = encoder.timeBase();
+    m_lastDts.push_back(AV_NOPTS_VALUE);
     return stream->index;
 }
 
@@ -48,6 +52,7 @@ void Muxer::writeHeader() {
 void Muxer::write(AVPacket* packet, int streamIndex, AVRational timeBase) {
     packet->stream_index = streamIndex;
     av_packet_rescale_ts(packet, timeBase, m_context->streams[streamIndex]->time_base);
+    keepIncreasing(packet);
     const int written = av_interleaved_write_frame(m_context, packet);
     if (written == AVERROR_PATCHWELCOME) {
         throw ToolError(std::string("a frame is too large for a ") + m_context->oformat->name +
@@ -55,6 +60,24 @@ void Muxer::write(AVPacket* packet, int streamIndex, AVRational timeBase) {
     }
     check(written, "cannot write the output file");
     ++m_packets;
+}
+
+void Muxer::keepIncreasing(AVPacket* packet) {
+    int64_t& last = m_lastDts[static_cast<std::size_t>(packet->stream_index)];
+    if (packet->dts == AV_NOPTS_VALUE) {
+        return;
+    }
+    // Some containers take two packets at the same time; none takes one that goes back.
+    const bool equalAllowed = (m_context->oformat->flags & AVFMT_TS_NONSTRICT) != 0;
+    const int64_t earliest = last == AV_NOPTS_VALUE ? packet->dts : last + (equalAllowed ? 0 : 1);
+    if (packet->dts < earliest) {
+        packet->dts = earliest;
+        if (packet->pts != AV_NOPTS_VALUE) {
+            packet->pts = std::max(packet->pts, earliest);
+        }
+        m_repairs.noteStepBack();
+    }
+    last = packet->dts;
 }
 
 void Muxer::finish() {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "packet_encoder.h"
+#include "timestamp_repairs.h"
 
 #include <string>
+#include <vector>
 
 extern "C" {
 #include <libavformat/avformat.h>
@@ -14,7 +16,8 @@ namespace tool {
 // finish() leaves whatever was written for the caller to remove.
 class Muxer {
 public:
-    Muxer(const AVOutputFormat* format, const std::string& path);
+    // Repairs of timestamps that would step back are counted in repairs.
+    Muxer(const AVOutputFormat* format, const std::string& path, TimestampRepairs& repairs);
     ~Muxer();
     Muxer(const Muxer&) = delete;
     Muxer& operator=(const Muxer&) = delete;
@@ -22,14 +25,19 @@ public:
     bool wantsGlobalHeader() const;
     int addStream(const PacketEncoder& encoder);
     void writeHeader();
-    // Takes the packet's data; its timestamps are in the given time base.
+    // Takes the packet's data; its timestamps are in the given time base. A decoding time that
+    // does not follow on from the stream's last one is moved forward first.
     void write(AVPacket* packet, int streamIndex, AVRational timeBase);
     // Writes the trailer and closes the file, reporting any write error.
     void finish();
     int64_t packetsWritten() const { return m_packets; }
 
 private:
+    void keepIncreasing(AVPacket* packet);
+
     AVFormatContext* m_context = nullptr;
+    TimestampRepairs& m_repairs;
+    std::vector<int64_t> m_lastDts;
     std::string m_path;
     int64_t m_packets = 0;
 };

@@ -114,8 +114,13 @@ std::pair<int, int> allowedSize(AVCodecID codec, int width, int height) {
         const auto multipleOfFour = [](int v) { return std::max(4, (v + 1) / 4 * 4); };
         return {multipleOfFour(width), multipleOfFour(height)};
     }
-    case AV_CODEC_ID_MPEG1VIDEO:
-        return {std::min(4094, evenAtLeastTwo(width)), std::min(4094, evenAtLeastTwo(height))};
+    case AV_CODEC_ID_MPEG1VIDEO: {
+        // Beyond the largest size both sides shrink alike, so the picture keeps its shape.
+        constexpr double largest = 4094.0;
+        const double shrink = std::min({1.0, largest / width, largest / height});
+        return {evenAtLeastTwo(static_cast<int>(width * shrink)),
+                evenAtLeastTwo(static_cast<int>(height * shrink))};
+    }
     default:
         return {evenAtLeastTwo(width), evenAtLeastTwo(height)};
     }
@@ -159,8 +164,13 @@ VideoPlan planVideo(const ToolOptions& options, const VideoSource& source, const
     plan.encoder = encoder;
     plan.pixelFormat = choosePixelFormat(encoder);
 
-    const int wantedWidth = options.frameSize ? options.frameSize->width : source.width;
-    const int wantedHeight = options.frameSize ? options.frameSize->height : source.height;
+    plan.rotation = source.rotation;
+    // A quarter turn makes a landscape picture portrait.
+    const bool quarterTurn = source.rotation == 90 || source.rotation == 270;
+    const int uprightWidth = quarterTurn ? source.height : source.width;
+    const int uprightHeight = quarterTurn ? source.width : source.height;
+    const int wantedWidth = options.frameSize ? options.frameSize->width : uprightWidth;
+    const int wantedHeight = options.frameSize ? options.frameSize->height : uprightHeight;
     std::tie(plan.width, plan.height) = allowedSize(encoder->id, wantedWidth, wantedHeight);
     if (plan.width != wantedWidth || plan.height != wantedHeight) {
         warnings.push_back(std::string(encoder->name) + " cannot encode " +

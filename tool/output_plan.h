@@ -20,6 +20,8 @@ struct VideoSource {
     int height = 0;
     AVRational frameRate{0, 1};
     AVRational sampleAspect{0, 1};
+    // Clockwise turn, in degrees (0, 90, 180 or 270), that shows the picture upright.
+    int rotation = 0;
 };
 struct AudioSource {
     int sampleRate = 0;
@@ -38,6 +40,8 @@ struct VideoPlan {
     // Set when the display shape changes: square pixels after -s, or the shape of -aspect.
     std::optional<AVRational> sampleAspect;
     AVPixelFormat pixelFormat = AV_PIX_FMT_YUV420P;
+    // Clockwise turn applied before scaling; width and height are those of the turned picture.
+    int rotation = 0;
     bool deinterlace = false;
     int64_t bitRate = 0;
     int64_t tolerance = 0;

@@ -57,12 +57,29 @@ std::string videoSourceArguments(const FrameShape& shape, AVRational sampleAspec
     return arguments;
 }
 
+// The filters that show a picture stored on its side or upside down the right way up.
+std::vector<std::string> uprightFilters(int rotation) {
+    switch (rotation) {
+    case 90:
+        return {"transpose=clock"};
+    case 180:
+        return {"hflip", "vflip"};
+    case 270:
+        return {"transpose=cclock"};
+    default:
+        return {};
+    }
+}
+
 std::string videoChain(const VideoPlan& plan, AVRational sourceRate) {
     std::vector<std::string> filters;
     if (plan.deinterlace) {
-        // Progressive frames pass through untouched.
+        // Progressive frames pass through untouched. Fields are rows of the stored picture,
+        // so this comes before any turn.
         filters.push_back("yadif=mode=send_frame:parity=auto:deint=interlaced");
     }
+    const std::vector<std::string> upright = uprightFilters(plan.rotation);
+    filters.insert(filters.end(), upright.begin(), upright.end());
     const std::string fps = "fps=" + rationalText(plan.frameRate);
     // Dropping frames before scaling saves work; duplicating after scaling does too.
     const bool fewerFrames = sourceRate.num > 0 && av_cmp_q(plan.frameRate, sourceRate) < 0;
@@ -135,17 +152,20 @@ std::string decimal(double value) {
 
 } // namespace
 
-StreamPipeline::StreamPipeline(CodecContextPtr decoder, int64_t startOffset, Muxer& muxer)
-    : m_decoder(std::move(decoder)), m_muxer(muxer), m_startOffset(startOffset),
-      m_decoded(makeFrame()), m_filtered(makeFrame()), m_packet(makePacket()) {}
+StreamPipeline::StreamPipeline(CodecContextPtr decoder, FrameClock clock, Muxer& muxer)
+    : m_decoder(std::move(decoder)), m_muxer(muxer), m_clock(clock), m_decoded(makeFrame()),
+      m_filtered(makeFrame()), m_packet(makePacket()) {}
 
 std::unique_ptr<StreamPipeline> StreamPipeline::forVideo(AVStream* input, int64_t startMicros,
-                                                         const VideoPlan& plan, Muxer& muxer) {
-    const int64_t offset = av_rescale_q(startMicros, AV_TIME_BASE_Q, input->time_base);
-    std::unique_ptr<StreamPipeline> pipeline(new StreamPipeline(openDecoder(input), offset, muxer));
-    const AVCodecContext* decoder = pipeline->m_decoder.get();
-    pipeline->m_sourceRate =
+                                                         const VideoPlan& plan, Muxer& muxer,
+                                                         TimestampRepairs& repairs) {
+    const AVRational sourceRate =
         input->avg_frame_rate.num > 0 ? input->avg_frame_rate : input->r_frame_rate;
+    FrameClock clock(input->time_base, sourceRate,
+                     av_rescale_q(startMicros, AV_TIME_BASE_Q, input->time_base), repairs);
+    std::unique_ptr<StreamPipeline> pipeline(new StreamPipeline(openDecoder(input), clock, muxer));
+    const AVCodecContext* decoder = pipeline->m_decoder.get();
+    pipeline->m_sourceRate = sourceRate;
     pipeline->m_chain = videoChain(plan, pipeline->m_sourceRate);
     pipeline->m_shape = {decoder->width, decoder->height, decoder->pix_fmt};
     pipeline->buildFilters(decoder->sample_aspect_ratio, decoder->ch_layout);
@@ -162,9 +182,11 @@ std::unique_ptr<StreamPipeline> StreamPipeline::forVideo(AVStream* input, int64_
 }
 
 std::unique_ptr<StreamPipeline> StreamPipeline::forAudio(AVStream* input, int64_t startMicros,
-                                                         const AudioPlan& plan, Muxer& muxer) {
-    const int64_t offset = av_rescale_q(startMicros, AV_TIME_BASE_Q, input->time_base);
-    std::unique_ptr<StreamPipeline> pipeline(new StreamPipeline(openDecoder(input), offset, muxer));
+                                                         const AudioPlan& plan, Muxer& muxer,
+                                                         TimestampRepairs& repairs) {
+    FrameClock clock(input->time_base, AVRational{0, 1},
+                     av_rescale_q(startMicros, AV_TIME_BASE_Q, input->time_base), repairs);
+    std::unique_ptr<StreamPipeline> pipeline(new StreamPipeline(openDecoder(input), clock, muxer));
     const AVCodecContext* decoder = pipeline->m_decoder.get();
     pipeline->m_chain = audioChain(plan.sampleRate, plan.channels, plan.sampleFormat);
     pipeline->m_shape = {decoder->sample_rate, decoder->sample_fmt, decoder->ch_layout.nb_channels};
@@ -230,27 +252,18 @@ void StreamPipeline::filterDecodedFrames() {
             return;
         }
         AVFrame* frame = m_decoded.get();
-        int64_t pts = frame->best_effort_timestamp;
-        if (pts == AV_NOPTS_VALUE) {
-            pts = m_nextPts;
+        const int64_t previousEnd = m_clock.end();
+        if (m_decoder->codec_type == AVMEDIA_TYPE_AUDIO) {
+            m_clock.stampAudio(frame);
         } else {
-            pts -= m_startOffset;
-        }
-        frame->pts = pts;
-        if (pts != AV_NOPTS_VALUE) {
-            const int64_t length =
-                m_decoder->codec_type == AVMEDIA_TYPE_AUDIO
-                    ? av_rescale_q(frame->nb_samples, AVRational{1, frame->sample_rate},
-                                   m_decoder->pkt_timebase)
-                    : frame->pkt_duration;
-            m_nextPts = pts + std::max<int64_t>(length, 1);
+            m_clock.stampVideo(frame);
         }
         frame->pict_type = AV_PICTURE_TYPE_NONE;
         const FrameShape shape = shapeOf(frame, m_decoder->codec_type);
         if (shape != m_shape) {
             // Filters such as yadif cannot follow a change of picture size or sample format:
             // finish the old graph and start a new one for the new shape.
-            m_filters->push(nullptr);
+            m_filters->close(previousEnd);
             encodeFilteredFrames();
             m_shape = shape;
             buildFilters(frame->sample_aspect_ratio, frame->ch_layout);
@@ -280,7 +293,7 @@ void StreamPipeline::writePackets() {
 void StreamPipeline::finish() {
     avcodec_send_packet(m_decoder.get(), nullptr);
     filterDecodedFrames();
-    m_filters->push(nullptr);
+    m_filters->close(m_clock.end());
     encodeFilteredFrames();
     m_encoder->sendFrame(nullptr);
     writePackets();

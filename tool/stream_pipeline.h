@@ -2,6 +2,7 @@
 
 #include "av_handles.h"
 #include "filter_graph.h"
+#include "frame_clock.h"
 #include "muxer.h"
 #include "output_plan.h"
 #include "packet_encoder.h"
@@ -15,9 +16,11 @@ namespace tool {
 class StreamPipeline {
 public:
     static std::unique_ptr<StreamPipeline> forVideo(AVStream* input, int64_t startMicros,
-                                                    const VideoPlan& plan, Muxer& muxer);
+                                                    const VideoPlan& plan, Muxer& muxer,
+                                                    TimestampRepairs& repairs);
     static std::unique_ptr<StreamPipeline> forAudio(AVStream* input, int64_t startMicros,
-                                                    const AudioPlan& plan, Muxer& muxer);
+                                                    const AudioPlan& plan, Muxer& muxer,
+                                                    TimestampRepairs& repairs);
 
     // Damaged packets are skipped and counted.
     void decode(const AVPacket* packet);
@@ -27,7 +30,7 @@ public:
     std::string description() const { return m_description; }
 
 private:
-    StreamPipeline(CodecContextPtr decoder, int64_t startOffset, Muxer& muxer);
+    StreamPipeline(CodecContextPtr decoder, FrameClock clock, Muxer& muxer);
 
     void buildFilters(AVRational sampleAspect, const AVChannelLayout& layout);
     void filterDecodedFrames();
@@ -43,8 +46,7 @@ private:
     std::unique_ptr<PacketEncoder> m_encoder;
     Muxer& m_muxer;
     int m_outputIndex = -1;
-    int64_t m_startOffset;
-    int64_t m_nextPts = AV_NOPTS_VALUE;
+    FrameClock m_clock;
     int m_damaged = 0;
     FramePtr m_decoded;
     FramePtr m_filtered;

@@ -8,6 +8,8 @@
 #include "progress_reporter.h"
 #include "stream_pipeline.h"
 #include "target_presets.h"
+#include "timeline_mender.h"
+#include "timestamp_repairs.h"
 #include "tool_error.h"
 
 #include <filesystem>
@@ -37,18 +39,19 @@ void transcode(ToolOptions options) {
         printWarning(warning);
     }
 
-    Muxer muxer(plan.format, part.path());
+    TimestampRepairs repairs;
+    Muxer muxer(plan.format, part.path(), repairs);
     std::unique_ptr<StreamPipeline> video;
     std::unique_ptr<StreamPipeline> audio;
     std::string streams;
     if (plan.video) {
-        video =
-            StreamPipeline::forVideo(input.videoStream(), input.startMicros(), *plan.video, muxer);
+        video = StreamPipeline::forVideo(input.videoStream(), input.startMicros(), *plan.video,
+                                         muxer, repairs);
         streams += ", " + video->description();
     }
     if (plan.audio) {
-        audio =
-            StreamPipeline::forAudio(input.audioStream(), input.startMicros(), *plan.audio, muxer);
+        audio = StreamPipeline::forAudio(input.audioStream(), input.startMicros(), *plan.audio,
+                                         muxer, repairs);
         streams += ", " + audio->description();
     }
     printLine("output: \"" + options.destination + "\" (" + plan.format->name + streams + ")");
@@ -57,6 +60,7 @@ void transcode(ToolOptions options) {
     ProgressReporter progress(input.durationMicros());
     PacketPtr packet = makePacket();
     AVFormatContext* source = input.context();
+    TimelineMender timeline(repairs);
     bool damaged = false;
     while (true) {
         const int read = av_read_frame(source, packet.get());
@@ -72,6 +76,11 @@ void transcode(ToolOptions options) {
             break;
         }
         const AVStream* stream = source->streams[packet->stream_index];
+        const bool converted =
+            (stream == input.videoStream() && video) || (stream == input.audioStream() && audio);
+        if (converted) {
+            timeline.mend(packet.get(), stream);
+        }
         if (stream == input.videoStream() && video) {
             video->decode(packet.get());
         } else if (stream == input.audioStream() && audio) {

@@ -210,13 +210,7 @@ TEST_F(InputVariety, PictureSizeChangingMidwayKeepsTheOutputSize) {
     runFfmpeg({"-f", "lavfi", "-i", "testsrc2=size=640x360:rate=25:duration=1", "-c:v",
                "mpeg2video", "-output_ts_offset", "1", "-f", "mpegts",
                (m_folder / "second.ts").string()});
-    {
-        std::ofstream joined(m_folder / "joined.ts", std::ios::binary);
-        for (const char* part : {"first.ts", "second.ts"}) {
-            std::ifstream in(m_folder / part, std::ios::binary);
-            joined << in.rdbuf();
-        }
-    }
+    joinFiles(m_folder / "joined.ts", {m_folder / "first.ts", m_folder / "second.ts"});
     const ToolRun run = convert(m_folder / "joined.ts", wmv, m_folder / "joined.wmv");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const MediaInfo info = probeMedia(m_folder / "joined.wmv");

@@ -1,5 +1,6 @@
 #include "media_maker.h"
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <fstream>
@@ -72,6 +73,53 @@ void makeClip(const std::filesystem::path& path, const ClipSpec& spec) {
     arguments.insert(arguments.end(), spec.codecArguments.begin(), spec.codecArguments.end());
     arguments.push_back(path.string());
     runFfmpeg(arguments);
+}
+
+void joinFiles(const std::filesystem::path& path, const std::vector<std::filesystem::path>& parts) {
+    std::ofstream joined(path, std::ios::binary);
+    for (const auto& part : parts) {
+        std::ifstream in(part, std::ios::binary);
+        joined << in.rdbuf();
+    }
+    if (!joined) {
+        throw std::runtime_error("cannot write " + path.string());
+    }
+}
+
+void setRotation(const std::filesystem::path& path, int degrees) {
+    std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    const std::size_t box = bytes.find("tkhd");
+    if (box == std::string::npos) {
+        throw std::runtime_error("no track header in " + path.string());
+    }
+    // After the box type: version and flags, times, track id, reserved, duration (32 or 64
+    // bits each by version), 8 reserved bytes, layer, group, volume and 2 reserved bytes.
+    const bool wide = bytes[box + 4] == 1;
+    const std::size_t matrix = box + 4 + 4 + (wide ? 32 : 20) + 8 + 8;
+    // 16.16 fixed point, rows (a b u) (c d v) (x y w); x and y are left at 0.
+    const double radians = degrees * M_PI / 180.0;
+    const auto fixed = [](double value) {
+        return static_cast<int32_t>(std::lround(value * 65536));
+    };
+    const std::array<int32_t, 9> values{fixed(std::cos(radians)),
+                                        fixed(std::sin(radians)),
+                                        0,
+                                        fixed(-std::sin(radians)),
+                                        fixed(std::cos(radians)),
+                                        0,
+                                        0,
+                                        0,
+                                        1 << 30};
+    file.seekp(static_cast<std::streamoff>(matrix));
+    for (const int32_t value : values) {
+        for (int shift = 24; shift >= 0; shift -= 8) {
+            file.put(static_cast<char>((static_cast<uint32_t>(value) >> shift) & 0xFF));
+        }
+    }
+    if (!file) {
+        throw std::runtime_error("cannot write " + path.string());
+    }
 }
 
 void writeWav(const std::filesystem::path& path, int sampleRate, int channels, double seconds) {

@@ -24,6 +24,13 @@ struct ClipSpec {
 // A test pattern with a tone, written in the container the file name says.
 void makeClip(const std::filesystem::path& path, const ClipSpec& spec);
 
+// The files' bytes one after the other, as a damaged recording or a careless cut joins them.
+void joinFiles(const std::filesystem::path& path, const std::vector<std::filesystem::path>& parts);
+
+// Writes a display matrix turning the picture clockwise by degrees into the first track header
+// of an MP4 or QuickTime file, as phones record it.
+void setRotation(const std::filesystem::path& path, int degrees);
+
 // A 16-bit PCM WAV file with a header written by hand: a rising tone.
 void writeWav(const std::filesystem::path& path, int sampleRate, int channels, double seconds);
 

@@ -1,5 +1,6 @@
 #include "media_probe.h"
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 
@@ -13,8 +14,38 @@ namespace {
 
 struct Decoder {
     AVCodecContext* context = nullptr;
+    AVRational timeBase{1, 1};
     ~Decoder() { avcodec_free_context(&context); }
 };
+
+// The first plane of the decoded formats used here is 8-bit brightness.
+std::array<double, 4> quarterLuma(const AVFrame* frame) {
+    std::array<double, 4> sums{};
+    const int halfWidth = frame->width / 2;
+    const int halfHeight = frame->height / 2;
+    for (int row = 0; row < 2 * halfHeight; ++row) {
+        const uint8_t* line =
+            frame->data[0] + static_cast<std::ptrdiff_t>(row) * frame->linesize[0];
+        for (int column = 0; column < 2 * halfWidth; ++column) {
+            sums[static_cast<std::size_t>(row / halfHeight * 2 + column / halfWidth)] +=
+                line[column];
+        }
+    }
+    for (double& sum : sums) {
+        sum /= std::max(1, halfWidth * halfHeight);
+    }
+    return sums;
+}
+
+void notePicture(const AVFrame* frame, double seconds, VideoInfo& video) {
+    if (video.decodedFrames == 0) {
+        video.firstSeconds = seconds;
+        video.quarterLuma = quarterLuma(frame);
+    }
+    video.firstSeconds = std::min(video.firstSeconds, seconds);
+    video.lastSeconds = std::max(video.lastSeconds, seconds);
+    ++video.decodedFrames;
+}
 
 void open(Decoder& decoder, const AVStream* stream) {
     const AVCodec* codec = avcodec_find_decoder(stream->codecpar->codec_id);
@@ -22,6 +53,7 @@ void open(Decoder& decoder, const AVStream* stream) {
         throw std::runtime_error("no decoder for the output");
     }
     decoder.context = avcodec_alloc_context3(codec);
+    decoder.timeBase = stream->time_base;
     avcodec_parameters_to_context(decoder.context, stream->codecpar);
     if (avcodec_open2(decoder.context, codec, nullptr) < 0) {
         throw std::runtime_error("cannot open decoder");
@@ -30,9 +62,14 @@ void open(Decoder& decoder, const AVStream* stream) {
 
 void drain(Decoder& decoder, AVFrame* frame, MediaInfo& info) {
     while (avcodec_receive_frame(decoder.context, frame) >= 0) {
+        const int64_t stamp = frame->best_effort_timestamp;
+        const double seconds = stamp == AV_NOPTS_VALUE ? 0 : stamp * av_q2d(decoder.timeBase);
         if (decoder.context->codec_type == AVMEDIA_TYPE_VIDEO) {
-            ++info.video->decodedFrames;
+            notePicture(frame, seconds, *info.video);
         } else {
+            if (info.audio->decodedSamples == 0) {
+                info.audio->firstSeconds = seconds;
+            }
             info.audio->decodedSamples += frame->nb_samples;
         }
         av_frame_unref(frame);
@@ -71,14 +108,16 @@ MediaInfo probeMedia(const std::filesystem::path& path) {
             AVRational dar{};
             av_reduce(&dar.num, &dar.den, static_cast<int64_t>(p->width) * sar.num,
                       static_cast<int64_t>(p->height) * sar.den, 1 << 20);
-            info.video =
-                VideoInfo{p->codec_id, p->width,
-                          p->height,   av_guess_frame_rate(context, context->streams[i], nullptr),
-                          dar,         0};
+            info.video = VideoInfo{};
+            info.video->codec = p->codec_id;
+            info.video->width = p->width;
+            info.video->height = p->height;
+            info.video->frameRate = av_guess_frame_rate(context, context->streams[i], nullptr);
+            info.video->displayAspect = dar;
             open(videoDecoder, stream);
         } else if (p->codec_type == AVMEDIA_TYPE_AUDIO && audioIndex < 0) {
             audioIndex = static_cast<int>(i);
-            info.audio = AudioInfo{p->codec_id, p->sample_rate, p->ch_layout.nb_channels, 0};
+            info.audio = AudioInfo{p->codec_id, p->sample_rate, p->ch_layout.nb_channels, 0, 0};
             open(audioDecoder, stream);
         }
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -18,6 +19,12 @@ struct VideoInfo {
     AVRational frameRate{0, 1};
     AVRational displayAspect{0, 1};
     int decodedFrames = 0;
+    // Presentation times of the first and last decoded picture.
+    double firstSeconds = 0;
+    double lastSeconds = 0;
+    // Mean brightness (0-255) of the quarters of the first picture: top left, top right,
+    // bottom left, bottom right.
+    std::array<double, 4> quarterLuma{};
 };
 
 struct AudioInfo {
@@ -25,6 +32,7 @@ struct AudioInfo {
     int sampleRate = 0;
     int channels = 0;
     int64_t decodedSamples = 0;
+    double firstSeconds = 0;
 };
 
 // What libavformat and libavcodec make of a file: the container, the first video and audio

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <spawn.h>
+#include <sstream>
 #include <stdexcept>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -45,6 +46,25 @@ std::pair<int, int> spawnTool(const std::vector<std::string>& arguments) {
 }
 
 } // namespace
+
+ToolRun runConversion(const std::filesystem::path& input, const std::string& options,
+                      const std::filesystem::path& output) {
+    std::vector<std::string> arguments{"-i", input.string(), "-y"};
+    std::istringstream words(options);
+    for (std::string word; words >> word;) {
+        arguments.push_back(word);
+    }
+    arguments.push_back(output.string());
+    return runTool(arguments);
+}
+
+int countLines(const ToolRun& run, const std::string& prefix) {
+    int count = 0;
+    for (const std::string& line : run.lines()) {
+        count += line.starts_with(prefix) ? 1 : 0;
+    }
+    return count;
+}
 
 std::vector<std::string> ToolRun::lines() const {
     std::vector<std::string> result;

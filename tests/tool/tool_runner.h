@@ -18,6 +18,14 @@ struct ToolRun {
 // one pipe, as the engine starts it; waits for the end.
 ToolRun runTool(const std::vector<std::string>& arguments);
 
+// Runs the conversion as the engine asks for it: -i "SRC", -y, the options (blank-separated
+// words), the destination.
+ToolRun runConversion(const std::filesystem::path& input, const std::string& options,
+                      const std::filesystem::path& output);
+
+// The output lines that start with prefix.
+int countLines(const ToolRun& run, const std::string& prefix);
+
 // A started tool that the test can signal while it runs.
 class RunningTool {
 public:

@@ -1,0 +1,93 @@
+// Every decoded picture reaches the output: very short clips, a still picture and raw
+// elementary streams, which carry no timestamps of their own.
+#include "media_maker.h"
+#include "media_probe.h"
+#include "tool_runner.h"
+
+#include <gtest/gtest.h>
+
+using namespace tool_test;
+
+namespace {
+
+constexpr const char* wmv = "-vcodec wmv2 -deinterlace -sameq -ar 44100 -ac 2";
+constexpr const char* avi = "-vcodec mpeg4 -sameq -ac 2";
+constexpr const char* aviAt50 = "-r 50 -vcodec mpeg4 -sameq -ac 2";
+
+class FrameCount : public ::testing::Test {
+protected:
+    TempFolder m_folder;
+
+    // A clip of so many pictures at 25 per second, in the container and codec given.
+    std::filesystem::path makeFrames(int count, const std::string& name,
+                                     const std::vector<std::string>& codec) {
+        const auto path = m_folder / name;
+        std::vector<std::string> arguments{"-f",        "lavfi",
+                                           "-i",        "testsrc2=size=320x240:rate=25",
+                                           "-frames:v", std::to_string(count)};
+        arguments.insert(arguments.end(), codec.begin(), codec.end());
+        arguments.push_back(path.string());
+        runFfmpeg(arguments);
+        return path;
+    }
+
+    VideoInfo convertVideo(const std::filesystem::path& input, const std::string& options,
+                           const std::string& outputName) {
+        const ToolRun run = runConversion(input, options, m_folder / outputName);
+        EXPECT_EQ(run.exitCode, 0) << run.output;
+        const MediaInfo info = probeMedia(m_folder / outputName);
+        if (!info.video) {
+            ADD_FAILURE() << "no video in " << outputName;
+            return {};
+        }
+        return *info.video;
+    }
+};
+
+TEST_F(FrameCount, ShortClipsKeepEveryFrame) {
+    for (int frames : {1, 2, 3, 10}) {
+        const std::string stem = std::to_string(frames) + "frames";
+        const auto input = makeFrames(frames, stem + ".avi", {"-c:v", "mpeg4"});
+        EXPECT_EQ(convertVideo(input, wmv, stem + ".wmv").decodedFrames, frames) << stem;
+        // AVI states its rate in the header, so even one frame shows it.
+        const VideoInfo same = convertVideo(input, avi, stem + ".out.avi");
+        EXPECT_EQ(same.decodedFrames, frames) << stem;
+        EXPECT_EQ(av_cmp_q(same.frameRate, AVRational{25, 1}), 0) << stem;
+        // At twice the rate every picture is shown twice.
+        const VideoInfo doubled = convertVideo(input, aviAt50, stem + ".50.avi");
+        EXPECT_EQ(doubled.decodedFrames, 2 * frames) << stem;
+        EXPECT_EQ(av_cmp_q(doubled.frameRate, AVRational{50, 1}), 0) << stem;
+    }
+}
+
+TEST_F(FrameCount, StillPictureBecomesAShortVideoOfIt) {
+    for (const char* name : {"still.png", "still.jpg"}) {
+        runFfmpeg({"-f", "lavfi", "-i", "testsrc2=size=320x240", "-frames:v", "1",
+                   (m_folder / name).string()});
+        const VideoInfo video = convertVideo(m_folder / name, wmv, std::string(name) + ".wmv");
+        EXPECT_EQ(video.decodedFrames, 1) << name;
+        EXPECT_EQ(video.width, 320) << name;
+        EXPECT_EQ(video.height, 240) << name;
+    }
+}
+
+TEST_F(FrameCount, RawElementaryStreamsConvert) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> codec;
+    };
+    const Case cases[] = {
+        {"clip.h264", {"-c:v", "libx264", "-f", "h264"}},
+        {"clip.264", {"-c:v", "libx264", "-f", "h264"}},
+        {"clip.hevc", {"-c:v", "libx265", "-x265-params", "log-level=error", "-f", "hevc"}},
+    };
+    for (const Case& c : cases) {
+        const auto input = makeFrames(25, c.name, c.codec);
+        const VideoInfo video = convertVideo(input, wmv, std::string(c.name) + ".wmv");
+        EXPECT_EQ(video.decodedFrames, 25) << c.name;
+        EXPECT_EQ(av_cmp_q(video.frameRate, AVRational{25, 1}), 0) << c.name;
+        EXPECT_EQ(video.width, 320) << c.name;
+    }
+}
+
+} // namespace

@@ -1,0 +1,81 @@
+// The shape of the picture: phone clips stored on their side come out upright, and a picture
+// too large for the encoder keeps its display aspect when it is made smaller.
+#include "media_maker.h"
+#include "media_probe.h"
+#include "tool_runner.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+using namespace tool_test;
+
+namespace {
+
+class PictureGeometry : public ::testing::Test {
+protected:
+    TempFolder m_folder;
+};
+
+// Index of the brightest quarter: 0 top left, 1 top right, 2 bottom left, 3 bottom right.
+std::size_t brightestQuarter(const VideoInfo& video) {
+    const auto& luma = video.quarterLuma;
+    return static_cast<std::size_t>(std::max_element(luma.begin(), luma.end()) - luma.begin());
+}
+
+TEST_F(PictureGeometry, RotatedClipsComeOutUpright) {
+    // A white top-left quarter on black, stored as recorded and turned on display.
+    struct Case {
+        int degrees;
+        std::size_t whiteQuarter;
+        bool portrait;
+    };
+    const Case cases[] = {{0, 0, false}, {90, 1, true}, {180, 3, false}, {270, 2, true}};
+    struct Preset {
+        const char* name;
+        const char* options;
+        int width; // 0: the upright source size
+        int height;
+    };
+    const Preset presets[] = {
+        {"wmv", "-vcodec wmv2 -deinterlace -sameq -ar 44100 -ac 2", 0, 0},
+        {"avi", "-b 360 -r 29.97 -s 640x480 -vcodec mpeg4 -deinterlace -sameq -ac 2", 640, 480},
+    };
+    for (const Case& c : cases) {
+        const auto input = m_folder / ("turned" + std::to_string(c.degrees) + ".mp4");
+        runFfmpeg({"-f", "lavfi", "-i",
+                   "color=white:size=160x120:rate=25:duration=0.4,pad=320:240:0:0:black", "-c:v",
+                   "libx264", "-pix_fmt", "yuv420p", input.string()});
+        setRotation(input, c.degrees);
+        for (const Preset& preset : presets) {
+            const auto output =
+                m_folder / ("upright" + std::to_string(c.degrees) + "." + preset.name);
+            const ToolRun run = runConversion(input, preset.options, output);
+            ASSERT_EQ(run.exitCode, 0) << run.output;
+            const MediaInfo info = probeMedia(output);
+            ASSERT_TRUE(info.video.has_value());
+            const int width = preset.width != 0 ? preset.width : (c.portrait ? 240 : 320);
+            const int height = preset.height != 0 ? preset.height : (c.portrait ? 320 : 240);
+            EXPECT_EQ(info.video->width, width) << c.degrees << " " << preset.name;
+            EXPECT_EQ(info.video->height, height) << c.degrees << " " << preset.name;
+            EXPECT_EQ(brightestQuarter(*info.video), c.whiteQuarter)
+                << c.degrees << " " << preset.name;
+        }
+    }
+}
+
+TEST_F(PictureGeometry, PictureTooLargeForMpeg1KeepsItsDisplayAspect) {
+    const auto input = m_folder / "huge.mkv";
+    runFfmpeg({"-f", "lavfi", "-i", "testsrc2=size=4800x2400:rate=25", "-frames:v", "3", "-c:v",
+               "mpeg4", "-q:v", "10", input.string()});
+    const auto output = m_folder / "huge.mpg";
+    const ToolRun run = runConversion(
+        input, "-r 29.97 -vcodec mpeg1video -deinterlace -sameq -ar 44100 -ac 2", output);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const MediaInfo info = probeMedia(output);
+    ASSERT_TRUE(info.video.has_value());
+    EXPECT_LE(info.video->width, 4095);
+    EXPECT_NEAR(av_q2d(info.video->displayAspect), 2.0, 0.02);
+}
+
+} // namespace

@@ -1,0 +1,51 @@
+#include "frame_clock.h"
+
+#include <algorithm>
+
+extern "C" {
+#include <libavutil/mathematics.h>
+}
+
+namespace tool {
+namespace {
+
+// What raw streams are assumed to run at when they do not say.
+constexpr AVRational fallbackRate{25, 1};
+
+} // namespace
+
+FrameClock::FrameClock(AVRational timeBase, AVRational frameRate, int64_t startOffset,
+                       TimestampRepairs& repairs)
+    : m_timeBase(timeBase), m_startOffset(startOffset), m_repairs(repairs) {
+    const AVRational rate = frameRate.num > 0 && frameRate.den > 0 ? frameRate : fallbackRate;
+    m_frameTicks = std::max<int64_t>(1, av_rescale_q(1, av_inv_q(rate), timeBase));
+}
+
+int64_t FrameClock::startTime(const AVFrame* frame) const {
+    if (frame->best_effort_timestamp != AV_NOPTS_VALUE) {
+        return frame->best_effort_timestamp - m_startOffset;
+    }
+    return m_next != AV_NOPTS_VALUE ? m_next : 0;
+}
+
+void FrameClock::stampVideo(AVFrame* frame) {
+    frame->pts = startTime(frame);
+    const int64_t length = frame->pkt_duration > 0 ? frame->pkt_duration : m_frameTicks;
+    // A late frame (the frame-rate filter drops it) must not pull the end back.
+    m_next = std::max(m_next == AV_NOPTS_VALUE ? frame->pts + length : m_next, frame->pts + length);
+}
+
+void FrameClock::stampAudio(AVFrame* frame) {
+    int64_t pts = startTime(frame);
+    if (m_next != AV_NOPTS_VALUE && pts < m_next) {
+        // Overlapping audio would make the encoder's packets step back.
+        pts = m_next;
+        m_repairs.noteStepBack();
+    }
+    frame->pts = pts;
+    const int64_t length =
+        av_rescale_q(frame->nb_samples, AVRational{1, frame->sample_rate}, m_timeBase);
+    m_next = pts + std::max<int64_t>(length, 1);
+}
+
+} // namespace tool
