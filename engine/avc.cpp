@@ -27,7 +27,7 @@ constexpr std::size_t MaxReasonCharacters = 300;
 
 namespace fs = std::filesystem;
 
-bool namesSameFile(const fs::path& first, const fs::path& second) {
+bool isSameFile(const fs::path& first, const fs::path& second) {
     std::error_code error;
     if (fs::equivalent(first, second, error))
         return true;
@@ -37,22 +37,6 @@ bool namesSameFile(const fs::path& first, const fs::path& second) {
     const fs::path resolvedFirst = fs::weakly_canonical(first, firstError);
     const fs::path resolvedSecond = fs::weakly_canonical(second, secondError);
     return !firstError && !secondError && resolvedFirst == resolvedSecond;
-}
-
-// The tool writes the destination's part file first, and a failed run's part file is
-// removed: either would destroy a source of that name as surely as the destination itself.
-bool isSameFile(const std::string& source, const std::string& destination) {
-    return namesSameFile(source, destination) || namesSameFile(source, destination + ".part");
-}
-
-// The tool writes to destination + ".part" and renames it only on success; what a failed or
-// stopped run leaves there is half-written. The destination itself is never touched.
-void removeLeftoverPart(const std::string& destination) {
-    const fs::path part = destination + ".part";
-    std::error_code error;
-    const fs::file_status status = fs::symlink_status(part, error);
-    if (!error && (fs::is_regular_file(status) || fs::is_symlink(status)))
-        fs::remove(part, error);
 }
 
 // A tool ended by a signal that this engine did not send: a crash, a resource limit, the
@@ -155,6 +139,7 @@ void AVC::StartProcess(const std::vector<std::string>& arguments) {
     m_stopRequested = false;
     m_destination = m_settings.DestFile;
     m_lastLine.clear();
+    m_temporary.clear();
     m_outcome = RunOutcome::None;
     m_failureReason.clear();
     m_running = true;
@@ -200,6 +185,7 @@ AVC::Drain AVC::drainOutput() {
         switch (result.state) {
         case platform::ReadState::Data:
             m_lastLine.feed(buffer.data(), result.count);
+            m_temporary.feed(buffer.data(), result.count);
             break;
         case platform::ReadState::NothingYet:
             return Drain::Emptied;
@@ -231,7 +217,7 @@ void AVC::finishRun() {
         m_failureReason = displayText(reason, MaxReasonCharacters);
     }
     if (m_outcome != RunOutcome::Succeeded)
-        removeLeftoverPart(m_destination);
+        m_temporary.removeFrom(fs::path(m_destination).parent_path());
     m_tmrAVC.setEnabled(false);
     m_settings = JobSettings{};
     m_owner.Complete();

@@ -2,6 +2,7 @@
 
 #include "common/timer.h"
 #include "common/vb_bool.h"
+#include "engine/announced_file.h"
 #include "engine/job_settings.h"
 #include "engine/last_line.h"
 #include "engine/platform/file_descriptor.h"
@@ -121,6 +122,7 @@ private:
     std::vector<platform::ChildProcess> m_abandoned;
     std::string m_destination;
     LastLine m_lastLine;
+    AnnouncedFile m_temporary;
 
     RunOutcome m_outcome = RunOutcome::None;
     std::string m_failureReason;

@@ -111,7 +111,8 @@ ToolOptions parseCommandLine(const std::vector<std::string>& arguments) {
             option->second(options, argument, arguments[++i]);
             continue;
         }
-        if (argument.size() > 1 && argument[0] == '-') {
+        // The last word is the destination, whatever its first character.
+        if (argument.size() > 1 && argument[0] == '-' && i + 1 != arguments.size()) {
             throw ToolError("unknown option " + argument);
         }
         if (i + 1 != arguments.size()) {

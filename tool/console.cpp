@@ -37,7 +37,7 @@ void libraryLog(void* context, int level, const char* format, va_list args) {
         std::string line = pending.substr(0, end);
         pending.erase(0, end + 1);
         if (printed < maxLibraryMessages) {
-            std::fprintf(stdout, "library: %s\n", line.c_str());
+            std::fprintf(stdout, "library: %s\n", oneLine(line).c_str());
         } else if (printed == maxLibraryMessages) {
             std::fputs("library: further messages suppressed\n", stdout);
         }
@@ -48,7 +48,29 @@ void libraryLog(void* context, int level, const char* format, va_list args) {
 
 } // namespace
 
-void printLine(std::string_view line) {
+std::string oneLine(std::string_view text) {
+    static const char digits[] = "0123456789abcdef";
+    std::string line;
+    line.reserve(text.size());
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '\n') {
+            line += "\\n";
+        } else if (c == '\r') {
+            line += "\\r";
+        } else if (byte < 0x20 || byte == 0x7F) {
+            line += "\\x";
+            line += digits[byte >> 4];
+            line += digits[byte & 0xF];
+        } else {
+            line += c;
+        }
+    }
+    return line;
+}
+
+void printLine(std::string_view text) {
+    const std::string line = oneLine(text);
     std::lock_guard lock(outputMutex());
     std::fwrite(line.data(), 1, line.size(), stdout);
     std::fputc('\n', stdout);
@@ -57,6 +79,17 @@ void printLine(std::string_view line) {
 
 void printWarning(std::string_view text) {
     printLine("warning: " + std::string(text));
+}
+
+std::string quotedName(std::string_view name) {
+    std::string text = "\"";
+    for (const char c : name) {
+        if (c == '"' || c == '\\') {
+            text += '\\';
+        }
+        text += c;
+    }
+    return oneLine(text + "\"");
 }
 
 void installLibraryLog() {

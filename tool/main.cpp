@@ -1,6 +1,6 @@
 #include "command_line.h"
 #include "console.h"
-#include "part_file.h"
+#include "output_file.h"
 #include "tool_error.h"
 #include "transcoder.h"
 

@@ -3,31 +3,69 @@
 #include "tool_error.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace tool {
+namespace {
 
-Muxer::Muxer(const AVOutputFormat* format, const std::string& path, TimestampRepairs& repairs)
-    : m_repairs(repairs), m_path(path) {
+constexpr int BufferBytes = 64 * 1024;
+
+// The library of this release passes the bytes as non-const; they are only read.
+int writeOut(void* opaque, uint8_t* data, int size) {
+    const int descriptor = *static_cast<const int*>(opaque);
+    int done = 0;
+    while (done < size) {
+        const ssize_t written = ::write(descriptor, data + done, static_cast<size_t>(size - done));
+        if (written < 0 && errno == EINTR) {
+            continue;
+        }
+        if (written <= 0) {
+            return written < 0 ? AVERROR(errno) : AVERROR(EIO);
+        }
+        done += static_cast<int>(written);
+    }
+    return done;
+}
+
+int64_t seekOut(void* opaque, int64_t offset, int whence) {
+    const int descriptor = *static_cast<const int*>(opaque);
+    if (whence == AVSEEK_SIZE) {
+        struct stat status {};
+        return ::fstat(descriptor, &status) == 0 ? status.st_size : AVERROR(errno);
+    }
+    const off_t position = ::lseek(descriptor, offset, whence & ~AVSEEK_FORCE);
+    return position < 0 ? AVERROR(errno) : position;
+}
+
+} // namespace
+
+Muxer::Muxer(const AVOutputFormat* format, int descriptor, TimestampRepairs& repairs)
+    : m_repairs(repairs), m_descriptor(descriptor) {
     check(avformat_alloc_output_context2(&m_context, format, nullptr, nullptr),
           "cannot set up the output");
-    AVDictionary* settings = nullptr;
-    av_dict_set(&settings, "protocol_whitelist", "file", 0);
-    // "file:" keeps a name with a colon from being read as a protocol.
-    const int opened =
-        avio_open2(&m_context->pb, ("file:" + path).c_str(), AVIO_FLAG_WRITE, nullptr, &settings);
-    av_dict_free(&settings);
-    if (opened < 0) {
+    auto* buffer = static_cast<unsigned char*>(av_malloc(BufferBytes));
+    m_output = buffer == nullptr ? nullptr
+                                 : avio_alloc_context(buffer, BufferBytes, 1, &m_descriptor,
+                                                      nullptr, writeOut, seekOut);
+    if (m_output == nullptr) {
+        av_free(buffer);
         avformat_free_context(m_context);
         m_context = nullptr;
-        throw ToolError("cannot write " + path + ": " + avErrorText(opened));
+        throw ToolError("out of memory");
     }
+    m_context->pb = m_output;
+    // The output context is ours: the library must never close it.
+    m_context->flags |= AVFMT_FLAG_CUSTOM_IO;
 }
 
 Muxer::~Muxer() {
-    if (m_context != nullptr) {
-        avio_closep(&m_context->pb);
-        avformat_free_context(m_context);
+    if (m_output != nullptr) {
+        av_freep(&m_output->buffer);
+        avio_context_free(&m_output);
     }
+    avformat_free_context(m_context);
 }
 
 bool Muxer::wantsGlobalHeader() const {
@@ -82,7 +120,8 @@ void Muxer::keepIncreasing(AVPacket* packet) {
 
 void Muxer::finish() {
     check(av_write_trailer(m_context), "cannot finish the output file");
-    check(avio_closep(&m_context->pb), "cannot close the output file");
+    avio_flush(m_output);
+    check(m_output->error, "cannot write the output file");
 }
 
 } // namespace tool

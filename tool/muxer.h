@@ -12,12 +12,13 @@ extern "C" {
 
 namespace tool {
 
-// The output file: streams, header, interleaved packets and trailer. Closing without
-// finish() leaves whatever was written for the caller to remove.
+// The output file: streams, header, interleaved packets and trailer, written through a
+// descriptor the caller opened and keeps; the file is never opened again by name. Closing
+// without finish() leaves whatever was written for the caller to remove.
 class Muxer {
 public:
     // Repairs of timestamps that would step back are counted in repairs.
-    Muxer(const AVOutputFormat* format, const std::string& path, TimestampRepairs& repairs);
+    Muxer(const AVOutputFormat* format, int descriptor, TimestampRepairs& repairs);
     ~Muxer();
     Muxer(const Muxer&) = delete;
     Muxer& operator=(const Muxer&) = delete;
@@ -38,7 +39,8 @@ private:
     AVFormatContext* m_context = nullptr;
     TimestampRepairs& m_repairs;
     std::vector<int64_t> m_lastDts;
-    std::string m_path;
+    AVIOContext* m_output = nullptr;
+    int m_descriptor;
     int64_t m_packets = 0;
 };
 

@@ -3,8 +3,8 @@
 #include "console.h"
 #include "input_file.h"
 #include "muxer.h"
+#include "output_file.h"
 #include "output_plan.h"
-#include "part_file.h"
 #include "progress_reporter.h"
 #include "stream_pipeline.h"
 #include "target_presets.h"
@@ -28,19 +28,21 @@ int64_t packetPositionMicros(const AVPacket* packet, const AVStream* stream, int
 } // namespace
 
 void transcode(ToolOptions options) {
-    PartFile part(options.destination, options.overwrite);
+    checkDestination(options.input, options.destination, options.overwrite);
     InputFile input(options.input);
     applyTarget(options,
                 input.summary().video ? input.summary().video->frameRate : AVRational{0, 1});
     const OutputPlan plan = planOutput(options, input.summary());
 
-    printLine("input: \"" + options.input + "\" (" + input.description() + ")");
+    printLine("input: " + quotedName(options.input) + " (" + input.description() + ")");
     for (const std::string& warning : plan.warnings) {
         printWarning(warning);
     }
 
     TimestampRepairs repairs;
-    Muxer muxer(plan.format, part.path(), repairs);
+    // Created only now: a run that fails before this point leaves no file at all.
+    OutputFile output(options.destination, options.overwrite);
+    Muxer muxer(plan.format, output.descriptor(), repairs);
     std::unique_ptr<StreamPipeline> video;
     std::unique_ptr<StreamPipeline> audio;
     std::string streams;
@@ -54,7 +56,8 @@ void transcode(ToolOptions options) {
                                          muxer, repairs);
         streams += ", " + audio->description();
     }
-    printLine("output: \"" + options.destination + "\" (" + plan.format->name + streams + ")");
+    printLine("output: " + quotedName(options.destination) + " (" + plan.format->name + streams +
+              ")");
     muxer.writeHeader();
 
     ProgressReporter progress(input.durationMicros());
@@ -110,10 +113,8 @@ void transcode(ToolOptions options) {
     }
     muxer.finish();
     progress.finish();
-    part.commit();
-    std::error_code error;
-    const auto bytes = std::filesystem::file_size(options.destination, error);
-    printLine("done: \"" + options.destination + "\" (" + std::to_string(error ? 0 : bytes) +
+    const int64_t bytes = output.commit();
+    printLine("done: " + quotedName(options.destination) + " (" + std::to_string(bytes) +
               " bytes)");
 }
 

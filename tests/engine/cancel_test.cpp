@@ -17,11 +17,11 @@ TEST(CancelConvert, WithNothingRunningDoesNothing) {
 TEST(CancelConvert, TheNextTickAfterTheToolIsGoneRaisesConvertingThenComplete) {
     EngineRig rig;
     rig.folder.installTool();
-    rig.folder.setBehaviour("part\nsleep 60000\n");
+    rig.folder.setBehaviour("part\nmark announced\nsleep 60000\n");
     rig.setPaths();
     rig.avc.ConvertMedia(common::VbTrue);
     rig.timer.tick();
-    ASSERT_TRUE(enginetest::waitForFile(rig.folder.file("out.mp3.part")));
+    ASSERT_TRUE(enginetest::waitForFile(rig.folder.file("announced")));
 
     rig.avc.CancelConvert();
     EXPECT_TRUE(rig.owner.events == std::vector<std::string>{"Converting"});
@@ -32,7 +32,7 @@ TEST(CancelConvert, TheNextTickAfterTheToolIsGoneRaisesConvertingThenComplete) {
     EXPECT_EQ(rig.owner.events, (std::vector<std::string>{"Converting", "Complete"}));
     EXPECT_EQ(rig.avc.outcome(), engine::RunOutcome::Stopped);
     EXPECT_EQ(rig.avc.failureReason(), "");
-    EXPECT_FALSE(rig.folder.hasFile("out.mp3.part"));
+    EXPECT_FALSE(rig.folder.hasFile(".fake.part"));
 }
 
 // Two copies of the program, each converting: a stop in one leaves the other's run alone.

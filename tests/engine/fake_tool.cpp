@@ -7,7 +7,11 @@
 //   trickle N PAUSE    print N lines of text, waiting PAUSE milliseconds after each
 //   sleep MS           stay silent for MS milliseconds
 //   mark NAME          create the empty file NAME beside it
-//   part               create the last argument + ".part" with some bytes in it
+//   part               create ".fake.part" beside the destination (the last argument), with
+//                      some bytes in it, and announce it as the real tool announces its
+//                      temporary file
+//   replace            put a new file in the place of ".fake.part"
+//   announce NAME      announce the existing file NAME (relative to the destination's folder)
 //   close              close standard output and standard error
 //   linger NAME MS     start a process that keeps standard output open for MS milliseconds
 //                      and write its process id to the file NAME beside it
@@ -20,6 +24,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 
@@ -52,6 +57,24 @@ void printBytes(long count) {
         count -= piece;
     }
     writeAll(STDOUT_FILENO, text);
+}
+
+fs::path destinationFolder(int argc, char** argv) {
+    return fs::path(argv[argc - 1]).parent_path();
+}
+
+// The line the real tool prints for its temporary file, naming its device and inode.
+void announce(const fs::path& file) {
+    struct stat status {};
+    ::lstat(file.c_str(), &status);
+    std::string name;
+    for (const char c : file.string()) {
+        if (c == '"' || c == '\\')
+            name += '\\';
+        name += c;
+    }
+    writeAll(STDOUT_FILENO, "temporary: \"" + name + "\" (device " + std::to_string(status.st_dev) +
+                                ", inode " + std::to_string(status.st_ino) + ")\n");
 }
 
 void sleepMs(long ms) {
@@ -97,7 +120,18 @@ int main(int argc, char** argv) {
             words >> name;
             std::ofstream(folder / name).flush();
         } else if (command == "part") {
-            std::ofstream(std::string(argv[argc - 1]) + ".part") << "half-written";
+            const fs::path temporary = destinationFolder(argc, argv) / ".fake.part";
+            std::ofstream(temporary) << "half-written";
+            announce(temporary);
+        } else if (command == "replace") {
+            const fs::path temporary = destinationFolder(argc, argv) / ".fake.part";
+            // Kept under another name, so the new file cannot be given the same inode.
+            fs::rename(temporary, destinationFolder(argc, argv) / ".fake.old");
+            std::ofstream(temporary) << "someone else's";
+        } else if (command == "announce") {
+            std::string name;
+            words >> name;
+            announce(destinationFolder(argc, argv) / name);
         } else if (command == "close") {
             ::close(STDOUT_FILENO);
             ::close(STDERR_FILENO);

@@ -59,4 +59,14 @@ bool ProgramFolder::hasFile(const std::string& name) const {
     return fs::exists(m_path / name);
 }
 
+std::vector<std::string> ProgramFolder::partFiles() const {
+    std::vector<std::string> parts;
+    for (const auto& entry : fs::directory_iterator(m_path)) {
+        const std::string name = entry.path().filename().string();
+        if (name.ends_with(".part"))
+            parts.push_back(name);
+    }
+    return parts;
+}
+
 } // namespace enginetest

@@ -26,6 +26,8 @@ public:
     // What the tool's "record" command wrote: its argument vector.
     std::vector<std::string> recordedArguments() const;
     bool hasFile(const std::string& name) const;
+    // Names of the files in the folder that end in ".part", hidden ones included.
+    std::vector<std::string> partFiles() const;
 
 private:
     std::filesystem::path m_path;

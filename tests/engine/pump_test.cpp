@@ -1,6 +1,7 @@
 // The output pump against a real tool on a real pipe.
 #include "engine_fixture.h"
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -114,7 +115,7 @@ const OutcomeCase OutcomeCases[] = {
      RunOutcome::Failed, "Error: cannot open output"},
     {"ProgressLinesEndAtCarriageReturns", "part\nsay frame=10\rframe=20\r\nexit 2\n",
      RunOutcome::Failed, "frame=20"},
-    {"SilentFailureHasNoReason", "part\nexit 1\n", RunOutcome::Failed, ""},
+    {"SilentFailureHasNoReason", "exit 1\n", RunOutcome::Failed, ""},
     {"ChineseReasonKept", "part\nwarn 无法打开文件\nexit 1\n", RunOutcome::Failed, "无法打开文件"},
     // Nobody pressed stop: a signal the tool dies of is a failure that names the signal.
     {"ACrashFails", "part\nsay working\nsignal 11\n", RunOutcome::Failed,
@@ -155,15 +156,58 @@ TEST_P(RunOutcomes, AreKnownWhenCompleteIsRaisedAfterTheCleanUp) {
     EXPECT_TRUE(idleInsideComplete);
     EXPECT_EQ(outcomeInsideComplete, GetParam().outcome);
     EXPECT_EQ(rig.avc.failureReason(), GetParam().reason);
-    // A half-written part is removed after a run that did not succeed; the destination
-    // itself is never touched by the engine.
-    EXPECT_EQ(rig.folder.hasFile("out.mp3.part"), GetParam().outcome == RunOutcome::Succeeded);
+    // The announced temporary file is removed after a run that did not succeed; the
+    // destination itself is never touched by the engine.
+    EXPECT_EQ(rig.folder.hasFile(".fake.part"), GetParam().outcome == RunOutcome::Succeeded);
     EXPECT_EQ(contentOf(rig.folder.file("out.mp3")), "earlier output");
     EXPECT_EQ(enginetest::openDescriptorCount(), descriptors);
     EXPECT_EQ(enginetest::childProcessCount(), children);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, RunOutcomes, ::testing::ValuesIn(OutcomeCases),
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
+
+// After a run that did not succeed, the engine removes the temporary file the tool announced,
+// and only while it is still the file the tool created.
+struct CleanUpCase {
+    const char* name;
+    const char* behaviour;
+    std::vector<std::string> partsLeft; // beside "out.mp3.part", which is never the tool's
+};
+
+const CleanUpCase CleanUpCases[] = {
+    {"TheAnnouncedFileGoes", "part\nexit 1\n", {}},
+    {"ANewFileUnderTheAnnouncedNameStays", "part\nreplace\nexit 1\n", {".fake.part"}},
+    {"AnUnannouncedPartBesideTheDestinationStays", "exit 1\n", {}},
+    {"AnAnnouncedFileInAnotherFolderStays", "announce sub/other.part\nexit 1\n", {}},
+    {"OnlyTheFirstAnnouncementCounts", "part\nannounce out.mp3.part\nexit 1\n", {}},
+};
+
+class CleanUp : public ::testing::TestWithParam<CleanUpCase> {};
+
+TEST_P(CleanUp, RemovesOnlyWhatTheToolCreated) {
+    EngineRig rig;
+    rig.folder.installTool();
+    rig.folder.setBehaviour(GetParam().behaviour);
+    rig.setPaths();
+    std::ofstream(rig.folder.file("out.mp3.part")) << "another program's";
+    fs::create_directory(rig.folder.file("sub"));
+    std::ofstream(rig.folder.file("sub/other.part")) << "another folder's";
+    rig.avc.ConvertMedia(common::VbTrue);
+
+    rig.tickUntilComplete();
+
+    ASSERT_EQ(rig.avc.outcome(), RunOutcome::Failed);
+    std::vector<std::string> left = rig.folder.partFiles();
+    std::vector<std::string> expected = GetParam().partsLeft;
+    expected.push_back("out.mp3.part");
+    std::sort(left.begin(), left.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(left, expected);
+    EXPECT_TRUE(rig.folder.hasFile("sub/other.part"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, CleanUp, ::testing::ValuesIn(CleanUpCases),
                          [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(Pump, TheRunEndsWhenTheToolHasExitedThoughAProcessItStartedHoldsTheOutput) {

@@ -1,11 +1,13 @@
 // The engine with the real converter tool: a tiny WAV made here, converted by the MP3 preset.
 #include "engine_fixture.h"
 
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <thread>
 
 namespace {
 
@@ -17,11 +19,11 @@ void putLittleEndian(std::ofstream& out, std::uint32_t value, int bytes) {
         out.put(static_cast<char>((value >> (8 * i)) & 0xFF));
 }
 
-// Half a second of a 440 Hz tone, 8 kHz mono 16-bit PCM.
-void writeTone(const fs::path& file) {
+// A 440 Hz tone, 8 kHz mono 16-bit PCM, half a second unless told.
+void writeTone(const fs::path& file, std::uint32_t halfSeconds = 1) {
     constexpr std::uint32_t rate = 8000;
-    constexpr std::uint32_t samples = rate / 2;
-    constexpr std::uint32_t dataBytes = samples * 2;
+    const std::uint32_t samples = rate / 2 * halfSeconds;
+    const std::uint32_t dataBytes = samples * 2;
     std::ofstream out(file, std::ios::binary);
     out << "RIFF";
     putLittleEndian(out, 36 + dataBytes, 4);
@@ -41,9 +43,9 @@ void writeTone(const fs::path& file) {
     }
 }
 
-void prepare(EngineRig& rig, const char* audioCodec) {
+void prepare(EngineRig& rig, const char* audioCodec, std::uint32_t halfSeconds = 1) {
     rig.folder.installProgram(REAL_TOOL_PATH);
-    writeTone(rig.folder.file("我的 歌.wav"));
+    writeTone(rig.folder.file("我的 歌.wav"), halfSeconds);
     rig.avc.SourceFile(rig.folder.file("我的 歌.wav").string());
     rig.avc.DestFile(rig.folder.file("我的 歌.mp3").string());
     rig.avc.ForceFormat("mp3");
@@ -64,7 +66,7 @@ TEST(RealTool, ConvertsAndReportsSuccess) {
     EXPECT_EQ(rig.avc.outcome(), engine::RunOutcome::Succeeded) << rig.avc.failureReason();
     ASSERT_TRUE(rig.folder.hasFile("我的 歌.mp3"));
     EXPECT_GT(fs::file_size(rig.folder.file("我的 歌.mp3")), 0u);
-    EXPECT_FALSE(rig.folder.hasFile("我的 歌.mp3.part"));
+    EXPECT_TRUE(rig.folder.partFiles().empty());
 }
 
 TEST(RealTool, AFailedConversionGivesItsReasonAndLeavesNoPart) {
@@ -80,7 +82,37 @@ TEST(RealTool, AFailedConversionGivesItsReasonAndLeavesNoPart) {
     EXPECT_NE(rig.avc.failureReason().find("no-such-codec"), std::string::npos)
         << rig.avc.failureReason();
     EXPECT_FALSE(rig.folder.hasFile("我的 歌.mp3"));
-    EXPECT_FALSE(rig.folder.hasFile("我的 歌.mp3.part"));
+    EXPECT_TRUE(rig.folder.partFiles().empty());
+}
+
+// The stop ends the tool at once, before it can tidy up: the engine removes the temporary file
+// the tool announced, and an earlier destination stays as it was.
+TEST(RealTool, AStopInMidRunLeavesNoTemporaryFileAndKeepsTheEarlierDestination) {
+    EngineRig rig;
+    prepare(rig, "mp3", 2 * 600);
+    std::ofstream(rig.folder.file("我的 歌.mp3")) << "earlier result";
+    rig.avc.ConvertMedia(common::VbTrue);
+    ASSERT_TRUE(rig.avc.running());
+    bool written = false;
+    for (int tick = 0; tick < 3000 && !written && rig.avc.running(); ++tick) {
+        rig.timer.tick();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        for (const std::string& name : rig.folder.partFiles()) {
+            std::error_code error;
+            written = written || fs::file_size(rig.folder.file(name), error) > 0;
+        }
+    }
+    ASSERT_TRUE(written);
+
+    rig.avc.CancelConvert();
+    rig.tickUntilComplete();
+
+    EXPECT_EQ(rig.avc.outcome(), engine::RunOutcome::Stopped);
+    EXPECT_TRUE(rig.folder.partFiles().empty());
+    std::ifstream in(rig.folder.file("我的 歌.mp3"));
+    std::string content;
+    std::getline(in, content);
+    EXPECT_EQ(content, "earlier result");
 }
 
 } // namespace

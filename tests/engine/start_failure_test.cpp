@@ -71,13 +71,6 @@ void destinationLinksToSource(EngineRig& rig) {
     rig.avc.DestFile(rig.folder.file("link.wav").string());
 }
 
-void sourceIsTheDestinationsPartFile(EngineRig& rig) {
-    rig.folder.installTool();
-    std::ofstream(rig.folder.file("song.mp3.part")) << "RIFF";
-    rig.avc.SourceFile(rig.folder.file("song.mp3.part").string());
-    rig.avc.DestFile(rig.folder.file("song.mp3").string());
-}
-
 const StartFailureCase Cases[] = {
     {"BothPathsEmptyReportsOnlyTheSource", bothPathsEmpty, "No source filename defined"},
     {"DestinationEmpty", destinationEmpty, "No destination filename defined"},
@@ -90,8 +83,6 @@ const StartFailureCase Cases[] = {
     {"DestinationIsTheSourceSpelledOtherwise", destinationIsSourceSpelledOtherwise,
      "Source and destination are the same file"},
     {"DestinationLinksToTheSource", destinationLinksToSource,
-     "Source and destination are the same file"},
-    {"SourceIsTheDestinationsPartFile", sourceIsTheDestinationsPartFile,
      "Source and destination are the same file"},
 };
 
@@ -112,13 +103,11 @@ TEST_P(StartFailure, RaisesOneErrorAndLeavesNothingRunningOrOpen) {
     EXPECT_EQ(enginetest::openDescriptorCount(), descriptors);
     EXPECT_EQ(enginetest::childProcessCount(), children);
     EXPECT_FALSE(rig.folder.hasFile("out.mp3"));
-    for (const char* source : {"source.wav", "song.mp3.part"}) {
-        if (rig.folder.hasFile(source)) {
-            std::ifstream in(rig.folder.file(source));
-            std::string content;
-            in >> content;
-            EXPECT_EQ(content, "RIFF") << source;
-        }
+    if (rig.folder.hasFile("source.wav")) {
+        std::ifstream in(rig.folder.file("source.wav"));
+        std::string content;
+        in >> content;
+        EXPECT_EQ(content, "RIFF");
     }
 }
 

@@ -103,6 +103,10 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCommandLine{{"-y", "b"}, "-i"}, BadCommandLine{{"-i", "a"}, "destination"},
                       BadCommandLine{{"-i", "a", "extra", "b"}, "extra"}));
 
+TEST(Destination, IsTheLastWordEvenWhenItBeginsWithADash) {
+    EXPECT_EQ(parseCommandLine({"-i", "a", "-y", "-b.mp3"}).destination, "-b.mp3");
+}
+
 TEST(Targets, FillTheClassicSettingsAndExplicitOptionsWin) {
     auto options = parseCommandLine({"-i", "a", "-target", "vcd", "-b", "1000", "b.mpg"});
     tool::applyTarget(options, AVRational{25, 1});

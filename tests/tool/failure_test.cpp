@@ -79,8 +79,8 @@ const FailureCase failureCases[] = {
     {"UnknownFormat", {"-i", "@/clip.avi", "-y", "-f", "nosuchformat", "@/out.avi"}, "-f"},
     {"NoDestination", {"-i", "@/clip.avi", "-y"}, "destination"},
     {"NoStreamTheOutputCanHold", {"-i", "@/silent.avi", "-y", "@/out.mp3"}, "no stream"},
-    {"MissingFolder", {"-i", "@/clip.avi", "-y", "@/no/such/folder/out.avi"}, "out.avi.part"},
-    {"FolderIsAFile", {"-i", "@/clip.avi", "-y", "@/plain-file/out.avi"}, "out.avi.part"},
+    {"MissingFolder", {"-i", "@/clip.avi", "-y", "@/no/such/folder/out.avi"}, "folder/out.avi"},
+    {"FolderIsAFile", {"-i", "@/clip.avi", "-y", "@/plain-file/out.avi"}, "plain-file/out.avi"},
 };
 
 class FailureTable : public Failures, public ::testing::WithParamInterface<FailureCase> {};

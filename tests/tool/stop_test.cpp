@@ -1,5 +1,6 @@
 // A stop in mid-run (SIGTERM, SIGINT, or the reader of the output going away) removes the
-// unfinished ".part", leaves an earlier destination untouched and ends with a non-zero status.
+// unfinished temporary file, leaves an earlier destination untouched and ends with a non-zero
+// status.
 #include "media_maker.h"
 #include "tool_runner.h"
 
@@ -44,7 +45,7 @@ TEST_P(StopInMidRun, RemovesThePartAndKeepsTheEarlierDestination) {
     RunningTool tool({"-i", (s_folder->path() / "long.avi").string(), "-y", "-b", "2000", "-s",
                       "1280x720", "-acodec", "aac", destination.string()});
     ASSERT_TRUE(tool.waitForLine("progress:"));
-    ASSERT_TRUE(std::filesystem::exists(destination.string() + ".part"));
+    ASSERT_EQ(partFiles(s_folder->path()).size(), 1u);
     if (GetParam().signal != 0) {
         tool.signal(GetParam().signal);
     } else {
@@ -52,7 +53,7 @@ TEST_P(StopInMidRun, RemovesThePartAndKeepsTheEarlierDestination) {
     }
     const ToolRun run = tool.finish();
     EXPECT_TRUE(run.exitCode > 0) << run.output;
-    EXPECT_FALSE(std::filesystem::exists(destination.string() + ".part"));
+    EXPECT_TRUE(partFiles(s_folder->path()).empty());
     std::ifstream in(destination);
     std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_EQ(content, "earlier result");

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <sys/types.h>
+
+namespace tool {
+
+// SIGTERM, SIGINT, SIGPIPE and SIGHUP remove the unfinished output and end the process with a
+// non-zero status.
+void installStopHandlers();
+
+// Refuses, by throwing ToolError, a destination that is a folder, one that exists when
+// overwriting was not allowed, and one that is the source itself (the same file after
+// following links, with or without overwriting).
+void checkDestination(const std::string& source, const std::string& destination, bool overwrite);
+
+// The unfinished output: a hidden file of this run's own in the destination's folder, created
+// exclusively, so nothing that stood there before is ever opened, truncated or removed. It is
+// announced on a line of its own ("temporary: ...") before anything is written into it.
+// commit() makes it durable and renames it onto the destination; otherwise it is removed,
+// provided the name still holds the very file this run created.
+class OutputFile {
+public:
+    OutputFile(std::string destination, bool overwrite);
+    ~OutputFile();
+    OutputFile(const OutputFile&) = delete;
+    OutputFile& operator=(const OutputFile&) = delete;
+
+    int descriptor() const { return m_file; }
+    const std::string& path() const { return m_path; }
+    // Returns the size of the finished file.
+    int64_t commit();
+
+private:
+    std::string m_destination;
+    bool m_overwrite;
+    int m_folder = -1;
+    int m_file = -1;
+    std::string m_name;
+    std::string m_path;
+    bool m_committed = false;
+};
+
+} // namespace tool
