@@ -53,7 +53,7 @@ protected:
 
     QStringList leftoverParts() const {
         QStringList parts;
-        QDirIterator files(mediaFolder(), {QStringLiteral("*.part")}, QDir::Files);
+        QDirIterator files(mediaFolder(), {QStringLiteral("*.part")}, QDir::Files | QDir::Hidden);
         while (files.hasNext())
             parts << files.next();
         return parts;
