@@ -1,5 +1,6 @@
 #include "input_file.h"
 
+#include "named_source.h"
 #include "tool_error.h"
 
 #include <algorithm>
@@ -71,18 +72,7 @@ std::string seconds(int64_t micros) {
 
 InputFile::InputFile(const std::string& path) {
     requireReadableFile(path);
-    AVDictionary* settings = nullptr;
-    // Only local files: a source name must never reach the network or another protocol.
-    av_dict_set(&settings, "protocol_whitelist", "file", 0);
-    AVFormatContext* raw = nullptr;
-    const int opened = avformat_open_input(&raw, ("file:" + path).c_str(), nullptr, &settings);
-    av_dict_free(&settings);
-    if (opened < 0) {
-        if (opened == AVERROR_INVALIDDATA) {
-            throw ToolError("input is not a media file this tool can read: " + path);
-        }
-        throw ToolError("cannot open input " + path + ": " + avErrorText(opened));
-    }
+    AVFormatContext* raw = openNamedSource(path);
     m_context.reset(raw);
     if ((raw->iformat->flags & AVFMT_NOTIMESTAMPS) != 0) {
         // Raw elementary streams state their picture size only where a key frame starts,
