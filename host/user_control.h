@@ -12,6 +12,11 @@ inline constexpr std::int16_t Left = 1;
 inline constexpr std::int16_t Right = 2;
 inline constexpr std::int16_t Middle = 4;
 } // namespace mouse
+// Key codes of the keys that press a button.
+namespace key {
+inline constexpr std::int16_t Enter = 13;
+inline constexpr std::int16_t Space = 32;
+} // namespace key
 namespace shift {
 inline constexpr std::int16_t Shift = 1;
 inline constexpr std::int16_t Ctrl = 2;

@@ -12,10 +12,12 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QShortcut>
 
 #include <algorithm>
 #include <array>
@@ -43,6 +45,8 @@ const QString FinishedStatus = QStringLiteral("解码完成.......");
 const QString FailedStatus = QStringLiteral("解码失败: ");
 const QString StoppedStatus = QStringLiteral("已停止解码");
 const QString NoOutputFolderStatus = QStringLiteral("无法创建输出文件夹: ");
+const QString OverwriteQuestion = QStringLiteral("文件已存在，是否覆盖？");
+const QString CloseQuestion = QStringLiteral("正在转换，确定要退出吗？");
 
 // The help page each link label opens; lblSisterApp and lblHomeSite share one.
 struct LinkTarget {
@@ -76,6 +80,16 @@ host_qt::ControlWidget& restoreHosted(host_qt::ControlWidget& host,
     host.setGeometryTwips(control.left, control.top, control.width, control.height);
     host.restore(control.properties);
     return host;
+}
+
+const presets::Preset* presetNamed(const QString& name) {
+    const QByteArray key = name.toUtf8();
+    return presets::findPreset(std::string_view(key.constData(), key.size()));
+}
+
+QString extensionOf(const presets::Preset& preset) {
+    return QString::fromLatin1(preset.extension.data(),
+                               static_cast<qsizetype>(preset.extension.size()));
 }
 
 } // namespace
@@ -164,6 +178,29 @@ void FrmConvert::buildControls(const host::WindowDefinition& definition) {
     m_cmdConvertVideo->onClick([this] { cmdConvertVideo_Click(); });
     m_cmdConvertStop->onClick([this] { cmdConvertStop_Click(); });
     m_cmdConvertSave->onClick([this] { cmdConvertSave_Click(); });
+    wireKeyboardAndReaders();
+}
+
+// A keyboard-only user reaches everything: shortcuts press the four buttons, and the link labels
+// join the Tab chain. Screen readers get a name for every control that shows no text of its own.
+void FrmConvert::wireKeyboardAndReaders() {
+    const std::pair<QKeySequence, HostedButton*> shortcuts[] = {
+        {QKeySequence(Qt::ALT | Qt::Key_O), m_cmdConvertFile.get()},
+        {QKeySequence(Qt::CTRL | Qt::Key_O), m_cmdConvertFile.get()},
+        {QKeySequence(Qt::ALT | Qt::Key_S), m_cmdConvertVideo.get()},
+        {QKeySequence(Qt::ALT | Qt::Key_T), m_cmdConvertStop.get()},
+        {QKeySequence(Qt::ALT | Qt::Key_F), m_cmdConvertSave.get()},
+    };
+    for (const auto& [keys, button] : shortcuts)
+        connect(new QShortcut(keys, this), &QShortcut::activated, this,
+                [button] { button->activate(); });
+    for (const auto& [label, name] : m_linkLabels)
+        static_cast<QWidget*>(label)->setFocusPolicy(Qt::TabFocus);
+
+    m_lblStatus->setAccessibleName(QStringLiteral("转换状态"));
+    m_txtFile->setAccessibleName(QStringLiteral("源文件"));
+    m_cmbConvert->setAccessibleName(QStringLiteral("输出格式"));
+    m_VistaProg->widget().setAccessibleName(QStringLiteral("转换进度"));
 }
 
 QString FrmConvert::outputFolder() const {
@@ -232,6 +269,8 @@ void FrmConvert::cmdConvertFile_Click() {
 }
 
 void FrmConvert::cmdConvertVideo_Click() {
+    if (!mayWriteDestination(false))
+        return;
     m_VistaProg->setEnable(true);
     QString failure;
     if (!ensureOutputFolder(failure)) {
@@ -246,19 +285,28 @@ void FrmConvert::cmdConvertVideo_Click() {
         showIdleLook();
 }
 
+// An existing destination is replaced only when the user says so.
+bool FrmConvert::mayWriteDestination(bool offerAll) {
+    const presets::Preset* preset = presetNamed(m_cmbConvert->currentText());
+    if (preset == nullptr)
+        return true; // the start itself says that the name is unknown
+    const QString destination = DestBase + extensionOf(*preset);
+    if (!QFileInfo::exists(destination))
+        return true;
+    return m_services.ask(this, OverwriteQuestion + QStringLiteral("\r\n") + destination, offerAll,
+                          ProgramTitle) == Answer::Yes;
+}
+
 void FrmConvert::ApplyPreset(const QString& name) {
     DestExt.clear();
-    const QByteArray key = name.toUtf8();
-    const presets::Preset* preset =
-        presets::findPreset(std::string_view(key.constData(), key.size()));
+    const presets::Preset* preset = presetNamed(name);
     if (preset == nullptr) {
         m_services.showMessage(
             this, QStringLiteral("Error: ") + name + QStringLiteral(" is not defined!"),
             MessageIcon::Warning, ProgramTitle);
         return;
     }
-    DestExt = QString::fromLatin1(preset->extension.data(),
-                                  static_cast<qsizetype>(preset->extension.size()));
+    DestExt = extensionOf(*preset);
     AVC1->applySettings(presets::settingsOf(*preset));
     AVC1->SourceFile(SourcePath.toStdString());
     AVC1->DestFile((DestBase + DestExt).toStdString());
@@ -335,20 +383,50 @@ void FrmConvert::ErrorEvent(std::string& ErrorMessage) {
 }
 
 void FrmConvert::closeEvent(QCloseEvent* event) {
+    if (AVC1 && AVC1->running() &&
+        m_services.ask(this, CloseQuestion, false, ProgramTitle) != Answer::Yes) {
+        event->ignore();
+        return;
+    }
     // The engine goes; a tool still running is left to end when its pipe closes.
     AVC1.reset();
     event->accept();
 }
 
+// The link labels: a click or Enter opens them; the one with the focus is underlined, as the
+// labels draw no focus mark of their own.
 bool FrmConvert::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::MouseButtonRelease) {
-        const auto link = m_linkLabels.find(watched);
+    const auto link = m_linkLabels.find(watched);
+    if (link == m_linkLabels.end())
+        return QWidget::eventFilter(watched, event);
+    auto* label = static_cast<QWidget*>(watched);
+    switch (event->type()) {
+    case QEvent::MouseButtonRelease: {
         const auto* mouse = static_cast<QMouseEvent*>(event);
-        if (link != m_linkLabels.end() && mouse->button() == Qt::LeftButton &&
-            static_cast<QWidget*>(watched)->rect().contains(mouse->position().toPoint())) {
+        if (mouse->button() == Qt::LeftButton &&
+            label->rect().contains(mouse->position().toPoint())) {
             linkLabel_Click(link->second);
             return true;
         }
+        break;
+    }
+    case QEvent::KeyPress: {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            linkLabel_Click(link->second);
+            return true;
+        }
+        break;
+    }
+    case QEvent::FocusIn:
+    case QEvent::FocusOut: {
+        QFont font = label->font();
+        font.setUnderline(event->type() == QEvent::FocusIn);
+        label->setFont(font);
+        break;
+    }
+    default:
+        break;
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -75,9 +75,11 @@ protected:
 
 private:
     void buildControls(const host::WindowDefinition& definition);
+    void wireKeyboardAndReaders();
     void Form_Load();
     void LoadPresets();
     void ApplyPreset(const QString& name);
+    bool mayWriteDestination(bool offerAll);
     bool ensureOutputFolder(QString& failure);
     void showRunningLook();
     void showIdleLook();

@@ -25,9 +25,18 @@ public:
     // Disabling also ends the button's hold on the mouse, as the platform does for a window it
     // disables: a disabled button takes no input and would keep the mouse from the others.
     void setEnabled(bool enabled);
+    // Runs the window's click handler, as a click would, when the button is enabled. Shortcuts,
+    // the keyboard and screen readers press the button this way.
+    void activate();
+    // The caption without its padding blanks: what the button says.
+    QString name() const;
 
 private:
     void Click() override;
+    // The control raises its key events and keeps its own looks; the window presses the button on
+    // Enter going down and on Space coming up.
+    void KeyDown(std::int16_t& KeyCode, std::int16_t& Shift) override;
+    void KeyUp(std::int16_t& KeyCode, std::int16_t& Shift) override;
     shape_button::ShapeButtonEvents* events() { return this; }
 
     host_qt::ControlWidget* m_widget; // owned by the parent widget

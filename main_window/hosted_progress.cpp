@@ -1,16 +1,27 @@
 #include "main_window/hosted_progress.h"
 
+#include "main_window/accessible_controls.h"
+
 namespace main_window {
 
 HostedProgress::HostedProgress(QWidget* parent, const graphics::SystemPalette& palette)
     : m_widget(new host_qt::ControlWidget(parent, palette)),
       m_bar(std::make_unique<progress_bar::VistaProgress>(*m_widget)) {
     m_widget->attach(m_bar.get());
+    makeAccessible(*m_widget, *this);
 }
 
 HostedProgress::~HostedProgress() {
     // The widget may outlive the control until its parent goes; it must not call a dead one.
+    forgetAccessible(*m_widget);
     m_widget->attach(nullptr);
+}
+
+void HostedProgress::setEnable(bool enable) {
+    const bool was = this->enable();
+    m_bar->setEnable(common::toVbBool(enable));
+    if (this->enable() != was)
+        announceBusyChange(*m_widget);
 }
 
 } // namespace main_window

@@ -19,7 +19,7 @@ public:
     progress_bar::VistaProgress& bar() { return *m_bar; }
 
     bool enable() const { return m_bar->Enable() == common::VbTrue; }
-    void setEnable(bool enable) { m_bar->setEnable(common::toVbBool(enable)); }
+    void setEnable(bool enable);
 
 private:
     host_qt::ControlWidget* m_widget; // owned by the parent widget

@@ -4,17 +4,24 @@
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QUrl>
+
+#include <vector>
 
 namespace main_window {
 
 QString qtFileFilter(const QString& filter) {
-    const qsizetype bar = filter.indexOf(u'|');
-    if (bar < 0)
+    const QStringList parts = filter.split(u'|');
+    if (parts.size() < 2)
         return filter;
-    QString patterns = filter.mid(bar + 1);
-    patterns.replace(u';', u' ');
-    return filter.left(bar) + QStringLiteral(" (") + patterns + u')';
+    QStringList entries;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        QString patterns = parts[i + 1];
+        patterns.replace(u';', u' ');
+        entries << parts[i] + QStringLiteral(" (") + patterns + u')';
+    }
+    return entries.join(QStringLiteral(";;"));
 }
 
 QString QtWindowServices::chooseOpenFile(QWidget* owner, const QString& filter) {
@@ -27,6 +34,35 @@ void QtWindowServices::showMessage(QWidget* owner, const QString& text, MessageI
     QMessageBox box(icon == MessageIcon::Error ? QMessageBox::Critical : QMessageBox::Warning,
                     title, text, QMessageBox::Ok, owner);
     box.exec();
+}
+
+Answer QtWindowServices::ask(QWidget* owner, const QString& text, bool offerAll,
+                             const QString& title) {
+    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::NoButton, owner);
+    struct Choice {
+        Answer answer;
+        const char16_t* label;
+        QMessageBox::ButtonRole role;
+    };
+    const Choice choices[] = {{Answer::Yes, u"是", QMessageBox::YesRole},
+                              {Answer::No, u"否", QMessageBox::NoRole},
+                              {Answer::YesToAll, u"全部覆盖", QMessageBox::YesRole},
+                              {Answer::NoToAll, u"全部跳过", QMessageBox::NoRole}};
+    std::vector<std::pair<QAbstractButton*, Answer>> buttons;
+    for (const Choice& choice : choices) {
+        if (!offerAll && (choice.answer == Answer::YesToAll || choice.answer == Answer::NoToAll))
+            continue;
+        buttons.emplace_back(box.addButton(QString::fromUtf16(choice.label), choice.role),
+                             choice.answer);
+    }
+    // Escape and the window's close box mean no.
+    box.setEscapeButton(buttons[1].first);
+    box.setDefaultButton(static_cast<QPushButton*>(buttons[1].first));
+    box.exec();
+    for (const auto& [button, answer] : buttons)
+        if (box.clickedButton() == button)
+            return answer;
+    return Answer::No;
 }
 
 void QtWindowServices::openWithDesktop(const QString& target) {

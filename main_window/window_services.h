@@ -1,12 +1,16 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
 namespace main_window {
 
 enum class MessageIcon { Error, Warning };
+
+// The answers to a question; the last two are offered only when a question covers several files.
+enum class Answer { Yes, No, YesToAll, NoToAll };
 
 // What the window asks of the desktop. The program uses Qt's dialogs and the desktop's default
 // handler; tests answer the dialog and read the message boxes themselves.
@@ -20,6 +24,9 @@ public:
     // A modal message box with the program's title as caption.
     virtual void showMessage(QWidget* owner, const QString& text, MessageIcon icon,
                              const QString& title) = 0;
+    // A modal question answered with 是 or 否; with `offerAll`, also 全部覆盖 or 全部跳过.
+    virtual Answer ask(QWidget* owner, const QString& text, bool offerAll,
+                       const QString& title) = 0;
     // Opens a file or folder with the desktop's default handler ("open").
     virtual void openWithDesktop(const QString& target) = 0;
     // Lets the window handle the messages that are waiting (input, paint, timers).

@@ -33,7 +33,8 @@ namespace {
 
 constexpr int ClipSeconds = 180;
 
-// Answers the dialog with one file; messages would spoil a measurement, so they end it.
+// Answers the dialog with one file; messages and questions would spoil a measurement, so they
+// end it.
 class BenchServices : public main_window::WindowServices {
 public:
     QString file;
@@ -41,6 +42,10 @@ public:
     void showMessage(QWidget*, const QString& text, main_window::MessageIcon,
                      const QString&) override {
         std::fprintf(stderr, "unexpected message: %s\n", qPrintable(text));
+        std::exit(1);
+    }
+    main_window::Answer ask(QWidget*, const QString& text, bool, const QString&) override {
+        std::fprintf(stderr, "unexpected question: %s\n", qPrintable(text));
         std::exit(1);
     }
     void openWithDesktop(const QString&) override {}
@@ -214,6 +219,8 @@ int main(int argc, char** argv) {
 
     std::vector<double> fromWindow, direct, windowCpu;
     const auto runFromWindow = [&] {
+        // Each run writes a new file, as the first did; replacing would ask first.
+        QFile::remove(program + QStringLiteral("/Media/clip.avi"));
         services.file = media;
         window->cmdConvertFile_Click();
         window->cmbConvert().setCurrentText(presetName);

@@ -215,10 +215,17 @@ double ControlWidget::scaleHeight() const {
 
 // A control that is disabled loses the mouse capture, as on the desktop the design comes from;
 // otherwise a button disabled under the pointer would keep every click from its neighbours.
+// A disabled control hears no moves, so on being enabled again it is told where the pointer is
+// now: a hover look from before never outlives the pointer.
 void ControlWidget::setEnabled(bool enabled) {
     if (!enabled && QWidget::mouseGrabber() == this)
         releaseCapture();
+    const bool wasEnabled = isEnabled();
     QWidget::setEnabled(enabled);
+    if (enabled && !wasEnabled && isEnabled() && isVisible())
+        deliverMouse(&host::UserControl::mouseMove, buttonsCode(QGuiApplication::mouseButtons()),
+                     shiftCode(QGuiApplication::keyboardModifiers()),
+                     mapFromGlobal(QPointF(QCursor::pos())));
 }
 
 void ControlWidget::setMousePointer(std::int16_t pointer) {

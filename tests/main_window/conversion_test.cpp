@@ -165,19 +165,33 @@ TEST_F(ConversionTest, AFailingConversionShowsTheToolsReason) {
     EXPECT_TRUE(leftoverParts().isEmpty());
 }
 
-// Closing the window releases the engine without stopping the tool. When the program then ends,
-// its end of the pipe closes and the tool ends by itself, leaving no part file.
-TEST_F(ConversionTest, ClosingTheWindowDuringARunLeavesTheToolToEndByItself) {
+// Closing the window during a run asks first; no keeps the run. Yes releases the engine without
+// stopping the tool. When the program then ends, its end of the pipe closes and the tool ends by
+// itself, leaving no part file.
+TEST_F(ConversionTest, ClosingTheWindowDuringARunAsksThenLeavesTheToolToEndByItself) {
     const QString source = makeWav(QStringLiteral("long.wav"), 600);
     choose(source);
     selectPreset(QStringLiteral("MPEG Layer-3 (MP3 320K)"));
+    m_window->show();
     m_window->cmdConvertVideo_Click();
     ASSERT_TRUE(waitUntil([&] { return status().startsWith(QStringLiteral("正在解码")); }));
     const std::vector<pid_t> tools = toolsRunningFromHere();
     ASSERT_EQ(tools.size(), 1u);
     const pid_t tool = tools.front();
 
-    m_window->close();
+    m_services.answerQuestion(main_window::Answer::No);
+    EXPECT_FALSE(m_window->close());
+    ASSERT_EQ(m_services.questions.size(), 1u);
+    EXPECT_EQ(m_services.questions[0].text, QStringLiteral("正在转换，确定要退出吗？"));
+    EXPECT_TRUE(m_window->isVisible());
+    EXPECT_TRUE(m_window->engine().running());
+    const QString before = status();
+    ASSERT_TRUE(waitUntil([&] { return status() != before; })); // the run goes on
+    EXPECT_EQ(toolsRunningFromHere(), tools);
+
+    m_services.answerQuestion(main_window::Answer::Yes);
+    EXPECT_TRUE(m_window->close());
+    EXPECT_EQ(m_services.questions.size(), 2u);
     m_window.reset();
     EXPECT_EQ(toolsRunningFromHere(), tools); // not stopped
 

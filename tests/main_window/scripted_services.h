@@ -5,10 +5,18 @@
 #include <QString>
 #include <QStringList>
 
+#include <gtest/gtest.h>
+
 #include <deque>
 #include <vector>
 
 namespace main_window_test {
+
+struct AskedQuestion {
+    QString text;
+    bool offerAll;
+    QString title;
+};
 
 struct ShownMessage {
     QString text;
@@ -16,9 +24,12 @@ struct ShownMessage {
     QString title;
 };
 
-// Answers the open-file dialog from a script and keeps what the window showed and opened.
+// Answers the open-file dialog and the questions from a script and keeps what the window showed,
+// asked and opened. A question without a scripted answer fails the test and is answered no.
 class ScriptedServices : public main_window::WindowServices {
 public:
+    // The next question gets `answer`.
+    void answerQuestion(main_window::Answer answer) { m_replies.push_back(answer); }
     // The next dialog returns `file`; empty text is a cancelled dialog.
     void answerDialog(const QString& file) { m_answers.push_back(file); }
 
@@ -34,16 +45,29 @@ public:
                      const QString& title) override {
         messages.push_back({text, icon, title});
     }
+    main_window::Answer ask(QWidget*, const QString& text, bool offerAll,
+                            const QString& title) override {
+        questions.push_back({text, offerAll, title});
+        if (m_replies.empty()) {
+            ADD_FAILURE() << "unexpected question: " << text.toStdString();
+            return main_window::Answer::No;
+        }
+        const main_window::Answer reply = m_replies.front();
+        m_replies.pop_front();
+        return reply;
+    }
     void openWithDesktop(const QString& target) override { opened.push_back(target); }
     void processPendingMessages() override { ++pendingCalls; }
 
     QStringList filters;
     std::vector<ShownMessage> messages;
+    std::vector<AskedQuestion> questions;
     QStringList opened;
     int pendingCalls = 0;
 
 private:
     std::deque<QString> m_answers;
+    std::deque<main_window::Answer> m_replies;
 };
 
 } // namespace main_window_test

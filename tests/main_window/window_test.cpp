@@ -8,6 +8,7 @@
 namespace main_window_test {
 namespace {
 
+using main_window::Answer;
 using main_window::MessageIcon;
 
 class WindowTest : public WindowFixture {};
@@ -191,6 +192,41 @@ TEST_F(WindowTest, AMissingToolLeavesTheWindowIdleWithTheEngineMessage) {
     // The destination keeps the source's extra dot: song..mp3.
     EXPECT_TRUE(QString::fromStdString(m_window->engine().commandLine())
                     .endsWith(mediaFolder() + QStringLiteral("/song..mp3\"")));
+}
+
+// An earlier result is replaced only after the user says yes; no starts nothing.
+TEST_F(WindowTest, AnExistingDestinationIsReplacedOnlyAfterAYes) {
+    openWindow();
+    const QString existing = mediaFolder() + QStringLiteral("/song.flv");
+    QFile earlier(existing);
+    ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+    earlier.write("earlier result");
+    earlier.close();
+    choose(QStringLiteral("/music/song.wav"));
+
+    m_services.answerQuestion(Answer::No);
+    m_window->cmdConvertVideo_Click();
+    ASSERT_EQ(m_services.questions.size(), 1u);
+    EXPECT_EQ(m_services.questions[0].text,
+              QStringLiteral("文件已存在，是否覆盖？\r\n") + existing);
+    EXPECT_FALSE(m_services.questions[0].offerAll);
+    EXPECT_EQ(m_services.questions[0].title, QStringLiteral("Brevox 媒体转换器"));
+    EXPECT_EQ(look(), FileChosenLook);
+    EXPECT_TRUE(m_window->engine().commandLine().empty());
+    ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
+    EXPECT_EQ(earlier.readAll(), QByteArray("earlier result"));
+    earlier.close();
+
+    m_services.answerQuestion(Answer::Yes);
+    m_window->cmdConvertVideo_Click();
+    EXPECT_EQ(m_services.questions.size(), 2u);
+    EXPECT_TRUE(QString::fromStdString(m_window->engine().commandLine())
+                    .endsWith(QStringLiteral("\"") + existing + QStringLiteral("\"")));
+    EXPECT_EQ(status(), QStringLiteral("Unable to locate brevox.dll")); // no tool here
+
+    // An idle window closes without a question.
+    m_window->close();
+    EXPECT_EQ(m_services.questions.size(), 2u);
 }
 
 TEST_F(WindowTest, StartingWithoutTouchingTheListConvertsToFlv) {

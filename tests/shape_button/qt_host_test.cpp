@@ -2,6 +2,7 @@
 #include "host/qt/control_widget.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QTest>
 #include <QWidget>
 
@@ -79,6 +80,31 @@ TEST(ShapeButtonInQt, DisabledButtonGetsNoClick) {
     w.button.setEnabled(common::VbFalse);
     QTest::mouseClick(w.top.windowHandle(), Qt::LeftButton, {}, QPoint(30, 20));
     EXPECT_EQ(w.events.clicks, 0);
+}
+
+// A disabled button hears no moves; enabled again, it is told where the pointer really is.
+TEST(ShapeButtonInQt, EnablingAgainHoversOnlyWhereThePointerIs) {
+    Window w(mainWindowButton());
+    // The move reaches the window, and the pointer is there for whoever asks afterwards.
+    const auto pointTo = [&](QPoint place) {
+        QTest::mouseMove(w.top.windowHandle(), place);
+        QCursor::setPos(w.top.mapToGlobal(place));
+        QCoreApplication::processEvents();
+    };
+    pointTo(QPoint(5, 5)); // outside, and away from where the tests before left the pointer
+    pointTo(QPoint(30, 20));
+    ASSERT_EQ(w.button.flags().IsHovering, std::optional<bool>(true));
+    w.button.setEnabled(common::VbFalse);
+    pointTo(QPoint(110, 50));
+    EXPECT_EQ(w.button.flags().IsHovering, std::optional<bool>(true)); // heard nothing
+    w.button.setEnabled(common::VbTrue);
+    EXPECT_EQ(w.button.flags().IsHovering, std::optional<bool>(false));
+
+    w.button.setEnabled(common::VbFalse);
+    pointTo(QPoint(30, 20));
+    w.button.setEnabled(common::VbTrue);
+    EXPECT_EQ(w.button.flags().IsHovering, std::optional<bool>(true));
+    pointTo(QPoint(110, 50));
 }
 
 TEST(ShapeButtonInQt, RoundedShapeBecomesTheWidgetMask) {

@@ -5,13 +5,6 @@
 
 namespace shape_button {
 
-namespace {
-
-constexpr std::int16_t KeySpace = 32;
-constexpr std::int16_t KeyEnter = 13;
-
-} // namespace
-
 void ShapeButton::mouseMove(std::int16_t& button, std::int16_t& shiftState, float& x, float& y) {
     // The hover test asks for the pointer itself; the notification's X and Y are not used.
     const graphics::Point pointer = m_host.cursorPosition();
@@ -69,7 +62,7 @@ void ShapeButton::dblClick() {
 }
 
 void ShapeButton::keyDown(std::int16_t& keyCode, std::int16_t& shiftState) {
-    if (keyCode == KeySpace || keyCode == KeyEnter) {
+    if (keyCode == host::key::Space || keyCode == host::key::Enter) {
         m_flags.IsPressed = common::VbTrue;
         Paint();
     }
@@ -87,7 +80,7 @@ void ShapeButton::keyUp(std::int16_t& keyCode, std::int16_t& shiftState) {
         m_flags.IsPressed = common::VbFalse;
         Paint();
         // Enter's release presses again and raises MouseDown with zeros; it never clicks.
-        if (keyCode == KeyEnter) {
+        if (keyCode == host::key::Enter) {
             std::int16_t button = 0;
             std::int16_t shift = 0;
             float x = 0;
