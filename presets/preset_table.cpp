@@ -69,6 +69,14 @@ const Preset* findPreset(std::string_view name) {
     return nullptr;
 }
 
+std::vector<std::string_view> acceptedNames() {
+    std::vector<std::string_view> names;
+    for (const Preset& preset : Listed)
+        names.push_back(preset.name);
+    names.push_back(CustomFormat.name);
+    return names;
+}
+
 std::vector<engine::JobSetting> settingsOf(const Preset& preset) {
     std::vector<engine::JobSetting> settings(preset.settings);
     settings.insert(settings.end(), preset.group.begin(), preset.group.end());

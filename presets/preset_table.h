@@ -25,6 +25,9 @@ std::span<const Preset> listedPresets();
 // A listed preset or "Custom Format" by exact, case-sensitive name; nullptr when unknown.
 const Preset* findPreset(std::string_view name);
 
+// Every name findPreset knows: the listed ones in list order, then "Custom Format".
+std::vector<std::string_view> acceptedNames();
+
 // Everything a preset writes, in the order it is written.
 std::vector<engine::JobSetting> settingsOf(const Preset& preset);
 

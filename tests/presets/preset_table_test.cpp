@@ -127,6 +127,16 @@ TEST(PresetListTest, HoldsTheTwentyNineNamesInOrderWithoutCustomFormat) {
         EXPECT_NE(preset.name, "Custom Format");
 }
 
+TEST(PresetListTest, AcceptedNamesAreTheListThenCustomFormatEachFound) {
+    const std::vector<std::string_view> names = presets::acceptedNames();
+    ASSERT_EQ(names.size(), std::size(Cases));
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        EXPECT_EQ(names[i], Cases[i].name) << "row " << i + 1;
+        ASSERT_NE(findPreset(names[i]), nullptr) << names[i];
+        EXPECT_EQ(findPreset(names[i])->name, names[i]);
+    }
+}
+
 TEST(PresetListTest, NamesMatchExactlyAndCaseSensitively) {
     for (const char* nearMiss : {"flv (flash live video)", "FLV (Flash Live Video) ", "", "WAVE",
                                  "custom format", " Custom Format"})
