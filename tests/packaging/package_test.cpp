@@ -99,6 +99,7 @@ TEST_F(PackageTest, ProgramFolderHoldsTheProgramItsToolAndWhatTheWindowLoads) {
     const Expected files[] = {
         {"usr/lib/brevox/brevox", true},
         {"usr/lib/brevox/brevox.dll", true},
+        {"usr/lib/brevox/brevox-convert", true},
         {"usr/lib/brevox/resources/frm_convert.json", false},
         {"usr/lib/brevox/resources/pictures/banner.png", false},
         {"usr/lib/brevox/resources/pictures/brevox.png", false},
@@ -114,11 +115,14 @@ TEST_F(PackageTest, ProgramFolderHoldsTheProgramItsToolAndWhatTheWindowLoads) {
     }
 }
 
-TEST_F(PackageTest, TheCommandOnPathLinksIntoTheProgramFolder) {
-    const QFileInfo link(inRoot(QStringLiteral("usr/bin/brevox")));
-    ASSERT_TRUE(link.isSymLink());
-    EXPECT_EQ(link.symLinkTarget(), inRoot(QStringLiteral("usr/lib/brevox/brevox")));
-    EXPECT_TRUE(QFileInfo(link.symLinkTarget()).isExecutable());
+TEST_F(PackageTest, TheCommandsOnPathLinkIntoTheProgramFolder) {
+    for (const char* program : {"brevox", "brevox-convert"}) {
+        const QFileInfo link(inRoot(QStringLiteral("usr/bin/") + QLatin1String(program)));
+        ASSERT_TRUE(link.isSymLink()) << program;
+        EXPECT_EQ(link.symLinkTarget(),
+                  inRoot(QStringLiteral("usr/lib/brevox/") + QLatin1String(program)));
+        EXPECT_TRUE(QFileInfo(link.symLinkTarget()).isExecutable());
+    }
 }
 
 TEST_F(PackageTest, IconsComeInTheUsualSizes) {
@@ -203,6 +207,23 @@ TEST_F(PackageTest, ToolConvertsFromTheUnpackedProgramFolder) {
                                 {"-v", "error", "-show_entries", "stream=codec_name,channels",
                                  "-of", "csv=p=0", destination});
     EXPECT_EQ(QString::fromUtf8(probed.output).trimmed(), QStringLiteral("mp3,2"));
+}
+
+// The batch converter started through its link on PATH finds the tool in the program folder.
+TEST_F(PackageTest, TheBatchConverterOnPathConvertsWithTheUnpackedTool) {
+    const QString source = s_work->filePath(QStringLiteral("歌 2.wav"));
+    const Finished made =
+        run(QStringLiteral("ffmpeg"), {"-v", "error", "-y", "-f", "lavfi", "-i",
+                                       "sine=frequency=440:sample_rate=44100:duration=1", source});
+    ASSERT_EQ(made.exitCode, 0) << made.output.toStdString();
+    const QString output = s_work->filePath(QStringLiteral("结果"));
+    const Finished converted = run(inRoot(QStringLiteral("usr/bin/brevox-convert")),
+                                   {"--preset", "WAVE (WAV)", "--output", output, source});
+    ASSERT_EQ(converted.exitCode, 0) << converted.output.toStdString();
+    const Finished probed =
+        run(QStringLiteral("ffprobe"), {"-v", "error", "-show_entries", "stream=codec_name", "-of",
+                                        "csv=p=0", output + QStringLiteral("/歌 2.wav")});
+    EXPECT_EQ(QString::fromUtf8(probed.output).trimmed(), QStringLiteral("pcm_s16le"));
 }
 
 } // namespace

@@ -1,0 +1,143 @@
+#include "cli/batch.h"
+
+#include "presets/destination_name.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTimer>
+
+namespace cli {
+
+Batch::Batch(BatchSettings settings, const QStringList& files, BatchReport& report,
+             std::function<void()> onFinished)
+    : m_settings(std::move(settings)), m_report(report), m_onFinished(std::move(onFinished)),
+      m_waiting(files.begin(), files.end()) {
+    m_counts.total = static_cast<int>(files.size());
+}
+
+Batch::~Batch() = default;
+
+void Batch::start() {
+    fillSlots();
+    finishWhenDone();
+}
+
+void Batch::stop() {
+    if (m_stopping)
+        return;
+    m_stopping = true;
+    m_waiting.clear();
+    for (const auto& run : m_running)
+        if (run->conversion->engine().running())
+            run->conversion->stop();
+    finishWhenDone();
+}
+
+void Batch::fillSlots() {
+    while (!m_stopping && !m_waiting.empty() &&
+           static_cast<int>(m_running.size()) < m_settings.jobs) {
+        const QString source = m_waiting.front();
+        m_waiting.pop_front();
+        startFile(source);
+    }
+}
+
+void Batch::startFile(const QString& source) {
+    FileJob job{source, {}};
+    const QFileInfo sourceInfo(source);
+    if (!sourceInfo.exists())
+        return end(job, FileEnd::Failed, QStringLiteral("文件不存在"));
+    if (!sourceInfo.isFile())
+        return end(job, FileEnd::Failed, QStringLiteral("不是普通文件"));
+    const std::optional<std::u16string> base =
+        presets::destinationBase(m_settings.outputFolder.toStdU16String(),
+                                 QDir::fromNativeSeparators(source).toStdU16String());
+    if (!base)
+        return end(job, FileEnd::Failed, QStringLiteral("文件名太短，无法得出目标文件名"));
+    job.destination =
+        QString::fromStdU16String(*base) +
+        QString::fromLatin1(m_settings.preset->extension.data(),
+                            static_cast<qsizetype>(m_settings.preset->extension.size()));
+    // Two files of one batch with one destination would overwrite each other's result.
+    const QString claim = QFileInfo(job.destination).absoluteFilePath();
+    if (m_claimedDestinations.contains(claim))
+        return end(job, FileEnd::Failed,
+                   QStringLiteral("目标与本批中另一个文件的相同: ") + job.destination);
+    m_claimedDestinations.insert(claim);
+    if (!m_settings.overwrite && QFileInfo::exists(job.destination))
+        return end(job, FileEnd::Skipped,
+                   QStringLiteral("目标已存在 (用 --overwrite 覆盖): ") + job.destination);
+
+    auto run = std::make_unique<Running>();
+    run->job = job;
+    Running* const runPointer = run.get();
+    run->conversion = std::make_unique<FileConversion>(
+        m_settings.programFolder,
+        [this, runPointer] { m_report.progressed(runPointer->job, m_counts); },
+        [this, runPointer] { runEnded(runPointer); });
+    QString failure;
+    if (!run->conversion->start(*m_settings.preset, job.source, job.destination,
+                                m_settings.overwrite, failure))
+        return end(job, FileEnd::Failed, failure);
+    m_running.push_back(std::move(run));
+    ++m_counts.running;
+    m_report.started(job, m_counts);
+}
+
+// Called from inside the engine's tick: the engine is released only after the tick returns.
+void Batch::runEnded(Running* run) {
+    const engine::AVC& engine = run->conversion->engine();
+    --m_counts.running;
+    // A Ctrl-C on the terminal reaches the tools too; one that died of it before the batch
+    // stopped it is as stopped as the others.
+    const engine::RunOutcome outcome = m_stopping && engine.outcome() == engine::RunOutcome::Failed
+                                           ? engine::RunOutcome::Stopped
+                                           : engine.outcome();
+    switch (outcome) {
+    case engine::RunOutcome::Succeeded:
+        end(run->job, FileEnd::Converted, {});
+        break;
+    case engine::RunOutcome::Stopped:
+        end(run->job, FileEnd::Stopped, {});
+        break;
+    case engine::RunOutcome::Failed:
+    case engine::RunOutcome::None:
+        end(run->job, FileEnd::Failed,
+            engine.failureReason().empty() ? QStringLiteral("转换失败")
+                                           : QString::fromStdString(engine.failureReason()));
+        break;
+    }
+    QTimer::singleShot(0, this, [this, run] {
+        std::erase_if(m_running, [run](const auto& held) { return held.get() == run; });
+        fillSlots();
+        finishWhenDone();
+    });
+}
+
+void Batch::end(const FileJob& job, FileEnd how, const QString& reason) {
+    switch (how) {
+    case FileEnd::Converted:
+        ++m_counts.converted;
+        break;
+    case FileEnd::Failed:
+        ++m_counts.failed;
+        m_failures.emplace_back(job, reason);
+        break;
+    case FileEnd::Skipped:
+        ++m_counts.skipped;
+        break;
+    case FileEnd::Stopped:
+        ++m_counts.stopped;
+        break;
+    }
+    m_report.ended(job, how, reason, m_counts);
+}
+
+void Batch::finishWhenDone() {
+    if (m_finished || !m_running.empty() || !m_waiting.empty())
+        return;
+    m_finished = true;
+    m_onFinished();
+}
+
+} // namespace cli

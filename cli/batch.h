@@ -1,0 +1,70 @@
+#pragma once
+
+#include "cli/batch_report.h"
+#include "cli/file_conversion.h"
+#include "presets/preset_table.h"
+
+#include <QObject>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace cli {
+
+// How every file of a batch is converted.
+struct BatchSettings {
+    QString programFolder; // where brevox.dll is
+    const presets::Preset* preset = nullptr;
+    QString outputFolder; // ends in a separator
+    bool overwrite = false;
+    int jobs = 1;
+};
+
+// Converts files with one preset, up to `jobs` at a time, each through its own engine. Runs on
+// the program's event loop; `onFinished` is called once every file has ended.
+class Batch : public QObject {
+public:
+    Batch(BatchSettings settings, const QStringList& files, BatchReport& report,
+          std::function<void()> onFinished);
+    ~Batch() override;
+
+    void start();
+    // Stops every running tool of this batch and starts no more files. The batch finishes
+    // once each stopped tool has ended.
+    void stop();
+
+    bool isFinished() const { return m_finished; }
+    const BatchCounts& counts() const { return m_counts; }
+    // Each file that failed, with its reason, in the order they failed.
+    const std::vector<std::pair<FileJob, QString>>& failures() const { return m_failures; }
+
+private:
+    struct Running {
+        FileJob job;
+        std::unique_ptr<FileConversion> conversion;
+    };
+
+    void fillSlots();
+    void startFile(const QString& source);
+    void runEnded(Running* run);
+    void end(const FileJob& job, FileEnd how, const QString& reason);
+    void finishWhenDone();
+
+    BatchSettings m_settings;
+    BatchReport& m_report;
+    std::function<void()> m_onFinished;
+    std::deque<QString> m_waiting;
+    std::vector<std::unique_ptr<Running>> m_running;
+    QSet<QString> m_claimedDestinations;
+    BatchCounts m_counts;
+    std::vector<std::pair<FileJob, QString>> m_failures;
+    bool m_stopping = false;
+    bool m_finished = false;
+};
+
+} // namespace cli

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+
+namespace cli {
+
+// One file of a batch: where it comes from and where its result goes (empty when no
+// destination could be formed).
+struct FileJob {
+    QString source;
+    QString destination;
+};
+
+// How a file of the batch ended.
+enum class FileEnd { Converted, Failed, Skipped, Stopped };
+
+// Counts of the batch so far.
+struct BatchCounts {
+    int total = 0;
+    int converted = 0;
+    int failed = 0;
+    int skipped = 0;
+    int stopped = 0;
+    int running = 0;
+};
+
+// What a batch tells its user, in order, on the program's one thread.
+class BatchReport {
+public:
+    virtual ~BatchReport() = default;
+    virtual void started(const FileJob& job, const BatchCounts& counts) = 0;
+    // The file's conversion goes on: one tick of its engine.
+    virtual void progressed(const FileJob& job, const BatchCounts& counts) = 0;
+    // `reason` says why a file failed or was skipped; empty otherwise.
+    virtual void ended(const FileJob& job, FileEnd end, const QString& reason,
+                       const BatchCounts& counts) = 0;
+    // Every file has ended.
+    virtual void finished() {}
+};
+
+} // namespace cli

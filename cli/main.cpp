@@ -1,0 +1,162 @@
+// brevox-convert: converts many files with one preset, several at a time, from a terminal or
+// a script.
+#include "cli/batch.h"
+#include "cli/batch_arguments.h"
+#include "cli/event_lines.h"
+#include "cli/live_lines.h"
+#include "cli/preset_lookup.h"
+#include "cli/stop_signals.h"
+#include "output_folder/output_folder.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+
+#include <memory>
+#include <sched.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr int UsageErrorStatus = 2;
+constexpr int FailureStatus = 1;
+
+const char* const HelpText =
+    "用法: brevox-convert --preset 名称 [--output 文件夹] [--jobs N] [--overwrite] 文件...\n"
+    "      brevox-convert --list-presets | --help | --version\n"
+    "\n"
+    "用同一个预设转换每个文件，同时最多转换 N 个。\n"
+    "\n"
+    "  --preset 名称    预设名称 (见 --list-presets，也可用 \"Custom Format\")，不区分大小写\n"
+    "  --output 文件夹  结果放在这里 (默认: 程序的输出文件夹)，没有时会创建\n"
+    "  --jobs N         同时转换的文件数 (默认: 处理器数)\n"
+    "  --overwrite      覆盖已存在的目标文件 (默认跳过)\n"
+    "\n"
+    "目标文件名: 源文件名去掉最后四个字符，再加上预设的扩展名。\n"
+    "输出到终端时每个正在转换的文件占一行，随时更新；否则每个事件一行，字段以制表符分隔:\n"
+    "  start 源 目标 | done 源 目标 | failed 源 原因 | skipped 源 原因 | stopped 源\n"
+    "退出状态: 0 全部成功，1 有文件失败，2 用法错误，130/143 被 Ctrl-C / SIGTERM 停止。\n";
+
+// The processors this process may run on.
+int processorCount() {
+    cpu_set_t set;
+    if (::sched_getaffinity(0, sizeof set, &set) == 0)
+        return std::max(1, CPU_COUNT(&set));
+    return std::max(1, static_cast<int>(::sysconf(_SC_NPROCESSORS_ONLN)));
+}
+
+int terminalColumns() {
+    winsize size = {};
+    if (::ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 0)
+        return size.ws_col;
+    return 80;
+}
+
+bool stdoutIsALiveTerminal() {
+    return ::isatty(STDOUT_FILENO) == 1 && qgetenv("TERM") != "dumb";
+}
+
+void print(QFile& stream, const QString& text) {
+    stream.write(text.toUtf8());
+}
+
+int usageError(QFile& errors, const QString& reason) {
+    print(errors,
+          QStringLiteral("brevox-convert: ") + reason + QStringLiteral("\n用 --help 查看用法。\n"));
+    return UsageErrorStatus;
+}
+
+void listPresets(QFile& output) {
+    for (const std::string_view name : presets::acceptedNames())
+        output.write(QByteArray(name.data(), static_cast<qsizetype>(name.size())) + '\n');
+}
+
+void printSummary(QFile& errors, const cli::Batch& batch) {
+    const cli::BatchCounts& counts = batch.counts();
+    if (!batch.failures().empty()) {
+        print(errors, QStringLiteral("%1 个文件失败:\n").arg(batch.failures().size()));
+        for (const auto& [job, reason] : batch.failures())
+            print(errors, QStringLiteral("  ") + job.source + QStringLiteral(": ") + reason +
+                              QLatin1Char('\n'));
+    }
+    const int unfinished = counts.total - counts.converted - counts.failed - counts.skipped;
+    if (unfinished > 0)
+        print(errors, QStringLiteral("已停止: %1 个文件没有转换\n").arg(unfinished));
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication application(argc, argv);
+    QFile output;
+    QFile errors;
+    // Straight to the descriptors: a script or scheduler reading the events sees each one as
+    // it happens, not when a buffer fills.
+    output.open(STDOUT_FILENO, QIODevice::WriteOnly | QIODevice::Unbuffered);
+    errors.open(STDERR_FILENO, QIODevice::WriteOnly | QIODevice::Unbuffered);
+
+    const cli::ParsedArguments parsed =
+        cli::parseArguments(QCoreApplication::arguments().mid(1), processorCount());
+    if (!parsed.usageError.isEmpty())
+        return usageError(errors, parsed.usageError);
+    switch (parsed.action) {
+    case cli::Action::Help:
+        output.write(HelpText);
+        return 0;
+    case cli::Action::Version:
+        output.write("brevox-convert " BREVOX_VERSION "\n");
+        return 0;
+    case cli::Action::ListPresets:
+        listPresets(output);
+        return 0;
+    case cli::Action::Convert:
+        break;
+    }
+
+    const cli::BatchRequest& request = parsed.batch;
+    const presets::Preset* preset = cli::presetNamed(request.presetName);
+    if (preset == nullptr) {
+        const QStringList close = cli::closePresetNames(request.presetName);
+        return usageError(errors, QStringLiteral("没有名为 \"%1\" 的预设").arg(request.presetName) +
+                                      (close.isEmpty() ? QString()
+                                                       : QStringLiteral("。相近的预设:\n  ") +
+                                                             close.join(QStringLiteral("\n  "))) +
+                                      QStringLiteral("\n全部名称见 --list-presets"));
+    }
+
+    const QString programFolder = QCoreApplication::applicationDirPath();
+    QString outputFolder = request.outputFolder.isEmpty()
+                               ? output_folder::outputFolder(programFolder)
+                               : QDir::cleanPath(request.outputFolder) + QDir::separator();
+    if (!QDir().mkpath(outputFolder)) {
+        print(errors, QStringLiteral("brevox-convert: 无法创建输出文件夹 ") + outputFolder +
+                          QLatin1Char('\n'));
+        return FailureStatus;
+    }
+
+    std::unique_ptr<cli::BatchReport> report;
+    if (stdoutIsALiveTerminal())
+        report = std::make_unique<cli::LiveLines>(output, terminalColumns());
+    else
+        report = std::make_unique<cli::EventLines>(output);
+
+    cli::Batch batch({programFolder, preset, outputFolder, request.overwrite, request.jobs},
+                     request.files, *report, [&report] {
+                         report->finished();
+                         QCoreApplication::exit(0);
+                     });
+    int stopSignal = 0;
+    const cli::StopSignals stopSignals([&](int signalNumber) {
+        if (stopSignal == 0)
+            stopSignal = signalNumber;
+        batch.stop();
+    });
+    batch.start();
+    if (!batch.isFinished())
+        application.exec();
+    printSummary(errors, batch);
+    if (stopSignal != 0)
+        return 128 + stopSignal;
+    return batch.failures().empty() ? 0 : FailureStatus;
+}

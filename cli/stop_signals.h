@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QSocketNotifier>
+
+#include <functional>
+#include <memory>
+
+namespace cli {
+
+// Turns SIGINT, SIGTERM and SIGHUP into a call on the event loop, with the signal's number.
+// While it exists, those signals no longer end the program at once, and a broken output pipe
+// gives a write error instead of ending it. One instance at a time.
+class StopSignals {
+public:
+    explicit StopSignals(std::function<void(int signalNumber)> onSignal);
+    ~StopSignals();
+    StopSignals(const StopSignals&) = delete;
+    StopSignals& operator=(const StopSignals&) = delete;
+
+private:
+    std::function<void(int)> m_onSignal;
+    std::unique_ptr<QSocketNotifier> m_notifier;
+};
+
+} // namespace cli

@@ -1,0 +1,340 @@
+// brevox-convert as scripts run it: a copy of the program and its tool in a temporary program
+// folder, real media made by ffmpeg, real conversions, real signals.
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QSet>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+
+namespace {
+
+struct Finished {
+    int exitCode = -1;
+    QString output;
+    QString errors;
+};
+
+// Events of the plain output, each split into its tab-separated fields.
+QList<QStringList> eventsOf(const QString& output) {
+    QList<QStringList> events;
+    for (const QString& line : output.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        events << line.split(QLatin1Char('\t'));
+    return events;
+}
+
+class ConvertProgram : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(m_top.isValid());
+        ASSERT_TRUE(QDir().mkpath(programFolder()));
+        for (const char* program : {BREVOX_CONVERT_PATH, BREVOX_TOOL_PATH}) {
+            const QString copy =
+                QDir(programFolder()).filePath(QFileInfo(QString::fromUtf8(program)).fileName());
+            ASSERT_TRUE(QFile::copy(QString::fromUtf8(program), copy));
+        }
+        ASSERT_TRUE(QDir().mkpath(inputFolder()));
+    }
+
+    QString programFolder() const { return m_top.filePath(QStringLiteral("程序")); }
+    QString inputFolder() const { return m_top.filePath(QStringLiteral("in")); }
+    QString outputFolder() const { return m_top.filePath(QStringLiteral("out put")); }
+    QString input(const QString& name) const { return QDir(inputFolder()).filePath(name); }
+    QString output(const QString& name) const { return QDir(outputFolder()).filePath(name); }
+
+    static void ffmpeg(const QStringList& arguments) {
+        QProcess process;
+        process.start(QStringLiteral("ffmpeg"),
+                      QStringList{"-v", "error", "-y", "-f", "lavfi"} + arguments);
+        ASSERT_TRUE(process.waitForFinished(120000));
+        ASSERT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+    }
+
+    // A tone as a WAV file.
+    QString makeTone(const QString& name, int seconds = 1) {
+        ffmpeg({"-i",
+                QStringLiteral("sine=frequency=440:sample_rate=44100:duration=%1").arg(seconds),
+                "-ac", "2", input(name)});
+        return input(name);
+    }
+
+    // A test picture with sound, long enough that converting it takes a while.
+    QString makeFilm(const QString& name, int seconds) {
+        ffmpeg({"-i", QStringLiteral("testsrc2=size=320x240:rate=25:duration=%1").arg(seconds),
+                "-f", "lavfi", "-i",
+                QStringLiteral("sine=frequency=300:sample_rate=44100:duration=%1").arg(seconds),
+                "-c:v", "mpeg4", "-q:v", "3", "-c:a", "pcm_s16le", input(name)});
+        return input(name);
+    }
+
+    QString program() const { return QDir(programFolder()).filePath("brevox-convert"); }
+
+    Finished run(const QStringList& arguments) const {
+        QProcess process;
+        process.start(program(), arguments);
+        Finished finished;
+        if (!process.waitForFinished(300000))
+            return finished;
+        finished.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+        finished.output = QString::fromUtf8(process.readAllStandardOutput());
+        finished.errors = QString::fromUtf8(process.readAllStandardError());
+        return finished;
+    }
+
+    static QString codecsOf(const QString& file) {
+        QProcess probe;
+        probe.start(QStringLiteral("ffprobe"),
+                    {"-v", "error", "-show_entries", "stream=codec_name", "-of", "csv=p=0", file});
+        probe.waitForFinished(60000);
+        return QString::fromUtf8(probe.readAllStandardOutput()).trimmed();
+    }
+
+    // Every entry of a folder, hidden ones included.
+    static QSet<QString> entriesOf(const QString& folder) {
+        QSet<QString> names;
+        QDirIterator entries(folder,
+                             QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        while (entries.hasNext())
+            names << QFileInfo(entries.next()).fileName();
+        return names;
+    }
+
+    // Living processes started from this test's copy of the tool.
+    int toolsRunningFromHere() const {
+        const std::string tool =
+            QFile::encodeName(QDir(programFolder()).filePath(QStringLiteral("brevox.dll")))
+                .toStdString();
+        int count = 0;
+        for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+            std::error_code error;
+            if (std::filesystem::read_symlink(entry.path() / "exe", error) == tool && !error)
+                ++count;
+        }
+        return count;
+    }
+
+    QTemporaryDir m_top;
+};
+
+// One run of the program per row; {in} and {out} stand for the input and output folders.
+struct ArgumentCase {
+    const char* name;
+    QStringList arguments;
+    int exitCode;
+    const char* errorsContain; // "" for nothing to look for
+    const char* event;         // the first event's word, "" for none
+    const char* existingAfter; // the content of out/old.mp3 afterwards: "old", "mp3" or ""
+};
+
+class ConvertArguments : public ConvertProgram, public testing::WithParamInterface<ArgumentCase> {};
+
+TEST_P(ConvertArguments, ExitStatusMessageAndEvent) {
+    const ArgumentCase& c = GetParam();
+    makeTone(QStringLiteral("tone.wav"));
+    makeTone(QStringLiteral("old.wav"));
+    ASSERT_TRUE(QDir().mkpath(outputFolder()));
+    QFile old(output(QStringLiteral("old.mp3")));
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old");
+    old.close();
+
+    QStringList arguments;
+    for (QString argument : c.arguments)
+        arguments << argument.replace(QLatin1String("{in}"), inputFolder())
+                         .replace(QLatin1String("{out}"), outputFolder());
+    const Finished finished = run(arguments);
+    EXPECT_EQ(finished.exitCode, c.exitCode) << finished.errors.toStdString();
+    EXPECT_TRUE(finished.errors.contains(QString::fromUtf8(c.errorsContain)))
+        << finished.errors.toStdString();
+    const QList<QStringList> events = eventsOf(finished.output);
+    if (*c.event == '\0') {
+        EXPECT_TRUE(events.isEmpty()) << finished.output.toStdString();
+    } else {
+        ASSERT_FALSE(events.isEmpty()) << finished.errors.toStdString();
+        EXPECT_EQ(events.first().value(0), QString::fromUtf8(c.event));
+    }
+
+    QFile after(output(QStringLiteral("old.mp3")));
+    ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+    if (QByteArray(c.existingAfter) == "mp3")
+        EXPECT_EQ(codecsOf(output(QStringLiteral("old.mp3"))), QStringLiteral("mp3"));
+    else
+        EXPECT_EQ(after.readAll(), QByteArray("old"));
+}
+
+const QString Mp3 = QStringLiteral("MPEG Layer-3 (MP3 128K)");
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ConvertArguments,
+    testing::Values(
+        ArgumentCase{"UnknownPreset",
+                     {"--preset", "no such preset", "{in}/tone.wav"},
+                     2,
+                     "没有名为 \"no such preset\" 的预设",
+                     "",
+                     "old"},
+        ArgumentCase{"MistypedPresetGetsCloseNames",
+                     {"--preset", "mpeg layer 3 mp3 128", "{in}/tone.wav"},
+                     2,
+                     "MPEG Layer-3 (MP3 128K)",
+                     "",
+                     "old"},
+        ArgumentCase{"NoFiles",
+                     {"--preset", Mp3, "--output", "{out}"},
+                     2,
+                     "没有给出要转换的文件",
+                     "",
+                     "old"},
+        ArgumentCase{
+            "BadJobs", {"--preset", Mp3, "--jobs", "x", "{in}/tone.wav"}, 2, "--jobs", "", "old"},
+        ArgumentCase{"MissingFile",
+                     {"--preset", Mp3, "--output", "{out}", "{in}/missing.wav"},
+                     1,
+                     "missing.wav: 文件不存在",
+                     "failed",
+                     "old"},
+        ArgumentCase{"ExistingDestinationIsSkipped",
+                     {"--preset", "mpeg layer-3 (mp3 128k)", "--output", "{out}", "{in}/old.wav"},
+                     0,
+                     "",
+                     "skipped",
+                     "old"},
+        ArgumentCase{"ExistingDestinationIsOverwrittenWhenAsked",
+                     {"--overwrite", "--preset", Mp3, "--output", "{out}", "{in}/old.wav"},
+                     0,
+                     "",
+                     "start",
+                     "mp3"}),
+    [](const testing::TestParamInfo<ArgumentCase>& row) { return row.param.name; });
+
+TEST_F(ConvertProgram, ABatchWithOneBadFileConvertsTheRestAndReportsTheFailure) {
+    QStringList sources;
+    for (const char* name : {"一.wav", "two 2.wav", "three.wav"})
+        sources << makeTone(QString::fromUtf8(name));
+    QFile broken(input(QStringLiteral("broken.wav")));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("this is no media file\n");
+    broken.close();
+    sources.insert(1, broken.fileName());
+
+    // No --output: the program's folder is writable, so the results go to its Media folder.
+    const Finished finished =
+        run(QStringList{"--jobs", "2", "--preset", "MPEG Layer-3 (MP3 128K)"} + sources);
+    EXPECT_EQ(finished.exitCode, 1);
+    EXPECT_TRUE(finished.errors.contains(QStringLiteral("1 个文件失败")))
+        << finished.errors.toStdString();
+    EXPECT_TRUE(finished.errors.contains(QStringLiteral("  ") + broken.fileName() + ": "))
+        << finished.errors.toStdString();
+
+    const QString media = QDir(programFolder()).filePath(QStringLiteral("Media"));
+    const QList<QStringList> events = eventsOf(finished.output);
+    // Two files start at once; never more than two run.
+    ASSERT_GE(events.size(), 2);
+    EXPECT_EQ(events[0].value(0), QStringLiteral("start"));
+    EXPECT_EQ(events[1].value(0), QStringLiteral("start"));
+    int running = 0;
+    QMap<QString, QString> endOf;
+    for (const QStringList& event : events) {
+        ASSERT_GE(event.size(), 2) << event.join('|').toStdString();
+        if (event[0] == QLatin1String("start")) {
+            EXPECT_LE(++running, 2);
+            EXPECT_EQ(event.size(), 3);
+        } else {
+            --running;
+            endOf[event[1]] = event[0];
+        }
+    }
+    EXPECT_EQ(endOf.value(broken.fileName()), QStringLiteral("failed"));
+    for (const QString& source : sources) {
+        if (source == broken.fileName())
+            continue;
+        EXPECT_EQ(endOf.value(source), QStringLiteral("done")) << source.toStdString();
+        const QString result =
+            QDir(media).filePath(QFileInfo(source).completeBaseName() + QStringLiteral(".mp3"));
+        EXPECT_EQ(codecsOf(result), QStringLiteral("mp3")) << result.toStdString();
+    }
+    EXPECT_EQ(entriesOf(media).size(), 3)
+        << QStringList(entriesOf(media).values()).join(' ').toStdString();
+}
+
+// On a terminal the program redraws its live lines in place instead of printing events; the
+// terminal is a pseudo-terminal made by script(1).
+TEST_F(ConvertProgram, OnATerminalItDrawsLiveLinesAndTheTotal) {
+    const QString source = makeTone(QStringLiteral("tone.wav"));
+    const QString command =
+        QStringLiteral("'%1' --preset 'MPEG Layer-3 (MP3 128K)' --output '%2' '%3'")
+            .arg(program(), outputFolder(), source);
+    QProcess script;
+    script.start(QStringLiteral("script"), {"-qefc", command, "/dev/null"});
+    ASSERT_TRUE(script.waitForFinished(120000));
+    EXPECT_EQ(script.exitCode(), 0);
+    const QString shown = QString::fromUtf8(script.readAllStandardOutput());
+    EXPECT_FALSE(shown.contains(QStringLiteral("start\t"))) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(QStringLiteral("\x1b[2K"))) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(QStringLiteral("完成 ") + source)) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(QStringLiteral("共 1 个: 完成 1, 失败 0, 跳过 0, 进行中 0, 等待 0")))
+        << shown.toStdString();
+    EXPECT_EQ(codecsOf(output(QStringLiteral("tone.mp3"))), QStringLiteral("mp3"));
+}
+
+struct StopCase {
+    int signalNumber;
+    int exitCode;
+};
+
+class ConvertStop : public ConvertProgram, public testing::WithParamInterface<StopCase> {};
+
+TEST_P(ConvertStop, StopsEveryToolOfTheBatchAndLeavesNoPartialFile) {
+    QStringList sources{makeFilm(QStringLiteral("a.avi"), 20)};
+    for (const char* name : {"b.avi", "c.avi", "d.avi"}) {
+        sources << input(QString::fromLatin1(name));
+        ASSERT_TRUE(QFile::copy(sources.first(), sources.last()));
+    }
+
+    QProcess process;
+    process.start(program(), QStringList{"--jobs", "2", "--output", outputFolder(), "--preset",
+                                         "AVI (MPEG4-XviD-Best Quality)"} +
+                                 sources);
+    ASSERT_TRUE(process.waitForStarted());
+    QByteArray output;
+    while (output.count("start\t") < 2 && process.state() == QProcess::Running)
+        if (process.waitForReadyRead(60000))
+            output += process.readAllStandardOutput();
+    ASSERT_EQ(output.count("start\t"), 2) << output.toStdString();
+    ::kill(static_cast<pid_t>(process.processId()), GetParam().signalNumber);
+    ASSERT_TRUE(process.waitForFinished(120000));
+    output += process.readAllStandardOutput();
+    const QString errors = QString::fromUtf8(process.readAllStandardError());
+
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(process.exitCode(), GetParam().exitCode) << errors.toStdString();
+    EXPECT_TRUE(errors.contains(QStringLiteral("已停止"))) << errors.toStdString();
+    EXPECT_EQ(toolsRunningFromHere(), 0);
+
+    // Each file that started has ended; what is left in the output folder is exactly the
+    // files reported done: no partial or temporary file.
+    QMap<QString, int> startsLessEnds;
+    QSet<QString> done;
+    for (const QStringList& event : eventsOf(QString::fromUtf8(output))) {
+        startsLessEnds[event.value(1)] += event.value(0) == QLatin1String("start") ? 1 : -1;
+        if (event.value(0) == QLatin1String("done"))
+            done << QFileInfo(event.value(2)).fileName();
+    }
+    for (auto file = startsLessEnds.cbegin(); file != startsLessEnds.cend(); ++file)
+        EXPECT_EQ(file.value(), 0) << file.key().toStdString();
+    EXPECT_EQ(entriesOf(outputFolder()), done);
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, ConvertStop,
+                         testing::Values(StopCase{SIGINT, 130}, StopCase{SIGTERM, 143}),
+                         [](const testing::TestParamInfo<StopCase>& row) {
+                             return row.param.signalNumber == SIGINT ? "Interrupt" : "Terminate";
+                         });
+
+} // namespace
