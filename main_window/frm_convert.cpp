@@ -10,11 +10,14 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QShortcut>
@@ -32,6 +35,7 @@ const QString MediaFilter = QStringLiteral(
     "*.mid;*.mp4;*.mp2;*.mkv;*.flac;*.flv;*.ogg;*.vob;*.mka;*.mks;*.ogm;*.mpgv;*.mpv;*.m1v;"
     "*.m2v;*.qt;*.rm;*.rmvb;*.ra;*.ifo;*.ac3;*.dts;*.aac;*.ape;*.mac;*.aiff;*.aifc;*.au;*.iff;"
     "*.svx8;*.sv16;*.paf;*.sd2;*.irca;*.w64;*.mat;*.pvf;*.xi;*.sds;*.avr;*.swf;*.ppt");
+const QString DialogFilter = MediaFilter + QStringLiteral("|所有文件|*");
 
 namespace {
 
@@ -47,6 +51,9 @@ const QString StoppedStatus = QStringLiteral("已停止解码");
 const QString NoOutputFolderStatus = QStringLiteral("无法创建输出文件夹: ");
 const QString OverwriteQuestion = QStringLiteral("文件已存在，是否覆盖？");
 const QString CloseQuestion = QStringLiteral("正在转换，确定要退出吗？");
+// Why a queued file did not convert, where neither the tool nor the engine says.
+const QString ShortNameReason = QStringLiteral("文件名太短，无法生成输出文件名");
+const QString NoReason = QStringLiteral("未知原因");
 
 // The help page each link label opens; lblSisterApp and lblHomeSite share one.
 struct LinkTarget {
@@ -98,7 +105,8 @@ FrmConvert::FrmConvert(WindowServices& services, std::unique_ptr<common::Timer> 
                        const WindowPlaces& places, const graphics::SystemPalette& palette)
     : m_services(services), m_tmrAVC(std::move(tmrAVC)), m_palette(palette),
       m_programFolder(places.programFolder),
-      m_outputFolder(output_folder::outputFolder(places.programFolder)) {
+      m_outputFolder(output_folder::outputFolder(places.programFolder)),
+      m_recentFolder(places.settingsFile) {
     const host::WindowDefinition definition =
         host::loadWindowDefinition(QFile::encodeName(places.definitionFile).toStdString());
     const QString resourceFolder = QFileInfo(places.definitionFile).absolutePath();
@@ -117,6 +125,7 @@ FrmConvert::FrmConvert(WindowServices& services, std::unique_ptr<common::Timer> 
     colours.setColor(QPalette::Window, qtColour(common::syscolour::ButtonHighlight, m_palette));
     setPalette(colours);
     setAutoFillBackground(true);
+    setAcceptDrops(true);
 
     buildControls(definition);
     Form_Load();
@@ -249,28 +258,57 @@ bool FrmConvert::ensureOutputFolder(QString& failure) {
 }
 
 void FrmConvert::cmdConvertFile_Click() {
-    const QString chosen = m_services.chooseOpenFile(this, MediaFilter);
+    const QStringList chosen =
+        m_services.chooseOpenFiles(this, DialogFilter, m_recentFolder.folder());
     if (chosen.isEmpty())
         return;
-    SourcePath = chosen;
-    m_txtFile->setText(SourcePath);
-    const std::optional<std::u16string> base =
-        presets::destinationBase(outputFolder().toStdU16String(), chosen.toStdU16String());
-    if (!base) {
+    m_recentFolder.rememberFolderOf(chosen.front());
+    chooseFiles(chosen);
+}
+
+void FrmConvert::openIncoming(const IncomingFiles& incoming) {
+    if (!incoming.refused.isEmpty())
+        m_services.showMessage(this, incoming.refusalMessage(), MessageIcon::Warning, ProgramTitle);
+    if (!incoming.files.isEmpty())
+        chooseFiles(incoming.files);
+}
+
+// One file is chosen as the design chooses it; several become the queue, the first one shown.
+void FrmConvert::chooseFiles(const QStringList& files) {
+    m_queue.setFiles(files);
+    if (!takeSource(files.front()) && !m_queue.holdsSeveral()) {
         // No destination can be formed for the file now shown: it cannot be started.
-        DestBase.clear();
         m_cmdConvertVideo->setEnabled(false);
         showError(InvalidCallNumber, InvalidCallDescription);
         return;
     }
-    DestBase = QString::fromStdU16String(*base);
     m_cmdConvertVideo->setEnabled(true);
     m_cmdConvertSave->setEnabled(true);
 }
 
+// Shows `file` as the source and forms its destination base: the output folder and the file's
+// name without its last four characters. False when the name is shorter than that.
+bool FrmConvert::takeSource(const QString& file) {
+    SourcePath = file;
+    m_txtFile->setText(SourcePath);
+    const std::optional<std::u16string> base =
+        presets::destinationBase(outputFolder().toStdU16String(), file.toStdU16String());
+    DestBase = base ? QString::fromStdU16String(*base) : QString();
+    return base.has_value();
+}
+
 void FrmConvert::cmdConvertVideo_Click() {
-    if (!mayWriteDestination(false))
+    if (m_queue.holdsSeveral()) {
+        m_queue.begin();
+        startQueuedFile();
         return;
+    }
+    if (mayWriteDestination())
+        startChosenFile();
+}
+
+// The start of the file now chosen, the same for one file and for each file of a queue.
+void FrmConvert::startChosenFile() {
     m_VistaProg->setEnable(true);
     QString failure;
     if (!ensureOutputFolder(failure)) {
@@ -285,16 +323,78 @@ void FrmConvert::cmdConvertVideo_Click() {
         showIdleLook();
 }
 
-// An existing destination is replaced only when the user says so.
-bool FrmConvert::mayWriteDestination(bool offerAll) {
+// An existing destination is replaced only when the user says so; in a queue an answer may
+// cover the files still to come.
+bool FrmConvert::mayWriteDestination() {
     const presets::Preset* preset = presetNamed(m_cmbConvert->currentText());
     if (preset == nullptr)
         return true; // the start itself says that the name is unknown
     const QString destination = DestBase + extensionOf(*preset);
     if (!QFileInfo::exists(destination))
         return true;
-    return m_services.ask(this, OverwriteQuestion + QStringLiteral("\r\n") + destination, offerAll,
-                          ProgramTitle) == Answer::Yes;
+    const auto ask = [&] {
+        return m_services.ask(this, OverwriteQuestion + QStringLiteral("\r\n") + destination,
+                              m_queue.active(), ProgramTitle);
+    };
+    return m_queue.active() ? m_queue.mayReplace(ask) : ask() == Answer::Yes;
+}
+
+// Starts the queue's current file as a single start would. A file that cannot start is noted
+// (or passed over, when the user keeps its earlier result) and the next one is tried.
+void FrmConvert::startQueuedFile() {
+    while (m_queue.active()) {
+        updateCaption();
+        if (!takeSource(m_queue.current())) {
+            m_queue.recordFailure(ShortNameReason);
+        } else if (mayWriteDestination()) {
+            startChosenFile();
+            if (AVC1->running())
+                return;
+            if (presetNamed(m_cmbConvert->currentText()) == nullptr) {
+                // No preset of that name: every further file would fail alike.
+                m_queue.stop();
+                break;
+            }
+            m_queue.recordFailure(m_lblStatus->text());
+        }
+        m_queue.advance();
+    }
+    finishQueue();
+}
+
+// After a queued file's run: the next file, or the end of the queue.
+void FrmConvert::continueQueue() {
+    if (!AVC1 || !m_queue.active())
+        return;
+    if (m_queue.advance())
+        startQueuedFile();
+    else
+        finishQueue();
+}
+
+// The finished look, whatever the last file did; failures are listed once, at the end.
+void FrmConvert::finishQueue() {
+    const QString summary = m_queue.failureSummary();
+    m_queue.setFiles({});
+    m_VistaProg->setEnable(false);
+    m_cmdConvertFile->setEnabled(true);
+    m_cmdConvertStop->setEnabled(false);
+    m_cmdConvertVideo->setEnabled(false);
+    endOfRun();
+    if (!summary.isEmpty())
+        m_services.showMessage(this, summary, MessageIcon::Warning, ProgramTitle);
+}
+
+// No run or queue goes on any more: the preset list takes a choice again and the caption drops
+// the queue's place.
+void FrmConvert::endOfRun() {
+    m_cmbConvert->setEnabled(true);
+    updateCaption();
+}
+
+void FrmConvert::updateCaption() {
+    setWindowTitle(m_queue.active() ? m_queue.position() + QStringLiteral(" - ") + ProgramTitle
+                                    : ProgramTitle);
 }
 
 void FrmConvert::ApplyPreset(const QString& name) {
@@ -314,6 +414,7 @@ void FrmConvert::ApplyPreset(const QString& name) {
 }
 
 void FrmConvert::cmdConvertStop_Click() {
+    m_queue.stop();
     AVC1->CancelConvert();
     m_VistaProg->setEnable(false);
     m_cmdConvertFile->setEnabled(true);
@@ -328,6 +429,7 @@ void FrmConvert::linkLabel_Click(const QString& labelName) {
 }
 
 void FrmConvert::showRunningLook() {
+    m_cmbConvert->setEnabled(false);
     m_cmdConvertStop->setEnabled(true);
     m_cmdConvertFile->setEnabled(false);
     m_cmdConvertVideo->setEnabled(false);
@@ -339,6 +441,8 @@ void FrmConvert::showIdleLook() {
     m_cmdConvertStop->setEnabled(false);
     m_cmdConvertFile->setEnabled(true);
     m_cmdConvertVideo->setEnabled(!DestBase.isEmpty());
+    if (!m_queue.active())
+        endOfRun();
 }
 
 void FrmConvert::showError(int number, const QString& description) {
@@ -357,9 +461,13 @@ void FrmConvert::Converting() {
 
 void FrmConvert::Complete() {
     switch (AVC1->outcome()) {
-    case engine::RunOutcome::Failed:
-        m_lblStatus->setText(FailedStatus + QString::fromStdString(AVC1->failureReason()));
+    case engine::RunOutcome::Failed: {
+        const QString reason = QString::fromStdString(AVC1->failureReason());
+        m_lblStatus->setText(FailedStatus + reason);
+        if (m_queue.active())
+            m_queue.recordFailure(reason.isEmpty() ? NoReason : reason);
         break;
+    }
     case engine::RunOutcome::Stopped:
         m_lblStatus->setText(StoppedStatus);
         break;
@@ -374,6 +482,13 @@ void FrmConvert::Complete() {
     m_cmdConvertFile->setEnabled(true);
     m_cmdConvertStop->setEnabled(false);
     DotState = 0;
+    if (!m_queue.active()) {
+        endOfRun();
+        return;
+    }
+    // The next file starts once the engine's tick has ended.
+    QMetaObject::invokeMethod(
+        this, [this] { continueQueue(); }, Qt::QueuedConnection);
 }
 
 void FrmConvert::ErrorEvent(std::string& ErrorMessage) {
@@ -383,14 +498,40 @@ void FrmConvert::ErrorEvent(std::string& ErrorMessage) {
 }
 
 void FrmConvert::closeEvent(QCloseEvent* event) {
-    if (AVC1 && AVC1->running() &&
+    if (AVC1 && (AVC1->running() || m_queue.active()) &&
         m_services.ask(this, CloseQuestion, false, ProgramTitle) != Answer::Yes) {
         event->ignore();
         return;
     }
     // The engine goes; a tool still running is left to end when its pipe closes.
+    m_queue.stop();
     AVC1.reset();
     event->accept();
+}
+
+// Files dragged from a file manager are taken while a file may be chosen, as by the dialog.
+void FrmConvert::dragEnterEvent(QDragEnterEvent* event) {
+    if (event->mimeData()->hasUrls() && m_cmdConvertFile->isEnabled())
+        event->acceptProposedAction();
+}
+
+void FrmConvert::dragMoveEvent(QDragMoveEvent* event) {
+    if (event->mimeData()->hasUrls() && m_cmdConvertFile->isEnabled())
+        event->acceptProposedAction();
+}
+
+void FrmConvert::dropEvent(QDropEvent* event) {
+    if (!event->mimeData()->hasUrls() || !m_cmdConvertFile->isEnabled())
+        return;
+    event->acceptProposedAction();
+    // The drop ends before any message shows, so the program it came from is not kept waiting.
+    QMetaObject::invokeMethod(
+        this,
+        [this, incoming = filesFromUrls(event->mimeData()->urls())] {
+            if (m_cmdConvertFile->isEnabled())
+                openIncoming(incoming);
+        },
+        Qt::QueuedConnection);
 }
 
 // The link labels: a click or Enter opens them; the one with the focus is underlined, as the

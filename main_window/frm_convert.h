@@ -4,8 +4,11 @@
 #include "engine/avc.h"
 #include "graphics/system_palette.h"
 #include "host/window_definition.h"
+#include "main_window/conversion_queue.h"
 #include "main_window/hosted_button.h"
 #include "main_window/hosted_progress.h"
+#include "main_window/incoming_files.h"
+#include "main_window/recent_folder.h"
 #include "main_window/window_services.h"
 
 #include <QString>
@@ -25,13 +28,16 @@ namespace main_window {
 struct WindowPlaces {
     QString programFolder;  // brevox.dll, the help pages and, when writable, the output folder
     QString definitionFile; // the window's controls and their saved state
+    QString settingsFile;   // the user's own settings: the open dialog's last folder
 };
 
 // The program's title: the window caption and the caption of every message box.
 inline const QString ProgramTitle = QStringLiteral("Brevox 媒体转换器");
 
-// The open-file dialog's one filter entry.
+// The open-file dialog's media filter entry, and the whole filter: that entry first, then all
+// files, for media types it does not list.
 extern const QString MediaFilter;
+extern const QString DialogFilter;
 
 // frmConvert: the program's only window. It builds its controls from its definition, runs the
 // load sequence and carries the workflow: choose a file, start, stop, watch, open the output.
@@ -49,6 +55,10 @@ public:
     void cmdConvertStop_Click();
     void cmdConvertSave_Click();
     void linkLabel_Click(const QString& labelName);
+
+    // Files from the command line or a drop: each refused item is named in a message; the files
+    // are chosen as the open dialog chooses them, several forming a queue.
+    void openIncoming(const IncomingFiles& incoming);
 
     // The output folder, ending in a separator: the program's folder followed by "Media" when
     // the program's folder is writable, otherwise "Media" under the user's videos folder.
@@ -71,6 +81,9 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -79,7 +92,15 @@ private:
     void Form_Load();
     void LoadPresets();
     void ApplyPreset(const QString& name);
-    bool mayWriteDestination(bool offerAll);
+    void chooseFiles(const QStringList& files);
+    bool takeSource(const QString& file);
+    void startChosenFile();
+    bool mayWriteDestination();
+    void startQueuedFile();
+    void continueQueue();
+    void finishQueue();
+    void endOfRun();
+    void updateCaption();
     bool ensureOutputFolder(QString& failure);
     void showRunningLook();
     void showIdleLook();
@@ -94,6 +115,8 @@ private:
     const graphics::SystemPalette& m_palette;
     QString m_programFolder;
     QString m_outputFolder;
+    RecentFolder m_recentFolder;
+    ConversionQueue m_queue;
 
     std::unique_ptr<engine::AVC> AVC1;
     std::int16_t DotState = 0;

@@ -24,9 +24,10 @@ QString qtFileFilter(const QString& filter) {
     return entries.join(QStringLiteral(";;"));
 }
 
-QString QtWindowServices::chooseOpenFile(QWidget* owner, const QString& filter) {
-    return QFileDialog::getOpenFileName(owner, QStringLiteral("打开"), QString(),
-                                        qtFileFilter(filter));
+QStringList QtWindowServices::chooseOpenFiles(QWidget* owner, const QString& filter,
+                                              const QString& folder) {
+    return QFileDialog::getOpenFileNames(owner, QStringLiteral("打开"), folder,
+                                         qtFileFilter(filter));
 }
 
 void QtWindowServices::showMessage(QWidget* owner, const QString& text, MessageIcon icon,

@@ -7,7 +7,8 @@ namespace main_window {
 // The desktop's own dialogs, message boxes and default handler, through Qt.
 class QtWindowServices : public WindowServices {
 public:
-    QString chooseOpenFile(QWidget* owner, const QString& filter) override;
+    QStringList chooseOpenFiles(QWidget* owner, const QString& filter,
+                                const QString& folder) override;
     void showMessage(QWidget* owner, const QString& text, MessageIcon icon,
                      const QString& title) override;
     Answer ask(QWidget* owner, const QString& text, bool offerAll, const QString& title) override;

@@ -18,9 +18,11 @@ class WindowServices {
 public:
     virtual ~WindowServices() = default;
 
-    // The open-file dialog (Vcdlg), modal. `filter` is "description|pattern;pattern;...".
-    // Returns the chosen file, or empty text when the dialog was cancelled.
-    virtual QString chooseOpenFile(QWidget* owner, const QString& filter) = 0;
+    // The open-file dialog (Vcdlg), modal, opened in `folder`; several files may be chosen.
+    // `filter` is "description|pattern;pattern;..." with further "|description|patterns" entries
+    // after it. Returns the chosen files, none when the dialog was cancelled.
+    virtual QStringList chooseOpenFiles(QWidget* owner, const QString& filter,
+                                        const QString& folder) = 0;
     // A modal message box with the program's title as caption.
     virtual void showMessage(QWidget* owner, const QString& text, MessageIcon icon,
                              const QString& title) = 0;

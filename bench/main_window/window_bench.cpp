@@ -38,7 +38,9 @@ constexpr int ClipSeconds = 180;
 class BenchServices : public main_window::WindowServices {
 public:
     QString file;
-    QString chooseOpenFile(QWidget*, const QString&) override { return file; }
+    QStringList chooseOpenFiles(QWidget*, const QString&, const QString&) override {
+        return {file};
+    }
     void showMessage(QWidget*, const QString& text, main_window::MessageIcon,
                      const QString&) override {
         std::fprintf(stderr, "unexpected message: %s\n", qPrintable(text));
@@ -180,7 +182,9 @@ int main(int argc, char** argv) {
     const auto makeWindow = [&] {
         return std::make_unique<main_window::FrmConvert>(
             services, std::make_unique<host_qt::QtTimer>(),
-            main_window::WindowPlaces{program, definition}, graphics::SystemPalette::classic());
+            main_window::WindowPlaces{program, definition,
+                                      top.filePath(QStringLiteral("brevox.conf"))},
+            graphics::SystemPalette::classic());
     };
 
     // Start-up: alternate peer and window, five rounds each, medians. Memory: the first

@@ -203,5 +203,81 @@ TEST_F(ConversionTest, ClosingTheWindowDuringARunAsksThenLeavesTheToolToEndByIts
     EXPECT_FALSE(QFileInfo::exists(mediaFolder() + QStringLiteral("/long.mp3")));
 }
 
+// Three files in one start: each converted as a single start would, the broken one listed at
+// the end with its reason.
+TEST_F(ConversionTest, AQueueConvertsEachFileAndListsTheOneThatFailed) {
+    const QString first = makeWav(QStringLiteral("一 first.wav"), 20);
+    const QString broken = inTop(QStringLiteral("broken.wav"));
+    std::ofstream(broken.toStdString()) << "this is no media file";
+    const QString last = makeWav(QStringLiteral("last.wav"), 20);
+    m_services.answerDialog(QStringList{first, broken, last});
+    m_window->cmdConvertFile_Click();
+    selectPreset(QStringLiteral("MPEG Layer-3 (MP3 128K)"));
+    m_window->cmdConvertVideo_Click();
+    EXPECT_EQ(look(), RunningLook);
+    EXPECT_FALSE(m_window->cmbConvert().isEnabled());
+
+    QSet<QString> captions, shown;
+    bool listEnabledDuringARun = false;
+    ASSERT_TRUE(waitUntil([&] {
+        captions.insert(m_window->windowTitle());
+        shown.insert(m_window->txtFile().text());
+        if (m_window->engine().running() && m_window->cmbConvert().isEnabled())
+            listEnabledDuringARun = true;
+        return !m_services.messages.empty();
+    }));
+    EXPECT_FALSE(listEnabledDuringARun);
+    for (const char* place : {"1/3 - Brevox 媒体转换器", "3/3 - Brevox 媒体转换器"})
+        EXPECT_TRUE(captions.contains(QString::fromUtf8(place))) << place;
+    EXPECT_TRUE(shown.contains(first));
+    EXPECT_TRUE(shown.contains(last));
+
+    ASSERT_EQ(m_services.messages.size(), 1u);
+    const QString summary = m_services.messages[0].text;
+    EXPECT_TRUE(summary.startsWith(QStringLiteral("以下文件转换失败：\r\n") + broken +
+                                   QStringLiteral("：")))
+        << summary.toStdString();
+    EXPECT_FALSE(summary.contains(first));
+    EXPECT_FALSE(summary.contains(last));
+    EXPECT_EQ(m_services.messages[0].icon, main_window::MessageIcon::Warning);
+
+    EXPECT_EQ(codecOf(mediaFolder() + QStringLiteral("/一 first.mp3")), QStringLiteral("mp3"));
+    EXPECT_EQ(codecOf(mediaFolder() + QStringLiteral("/last.mp3")), QStringLiteral("mp3"));
+    EXPECT_FALSE(QFileInfo::exists(mediaFolder() + QStringLiteral("/broken.mp3")));
+    EXPECT_TRUE(leftoverParts().isEmpty());
+    EXPECT_EQ(status(), QStringLiteral("解码完成......."));
+    EXPECT_EQ(look(), FinishedLook);
+    EXPECT_TRUE(m_window->cmbConvert().isEnabled());
+    EXPECT_EQ(m_window->windowTitle(), QStringLiteral("Brevox 媒体转换器"));
+}
+
+// Stop (here with its shortcut) ends the run and the queue: no further file starts.
+TEST_F(ConversionTest, StopInMidQueueEndsTheQueue) {
+    const QString first = makeWav(QStringLiteral("long.wav"), 600);
+    const QString second = makeWav(QStringLiteral("second.wav"), 2);
+    m_services.answerDialog(QStringList{first, second});
+    m_window->cmdConvertFile_Click();
+    selectPreset(QStringLiteral("MPEG Layer-3 (MP3 320K)"));
+    m_window->show();
+    m_window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
+    m_window->cmdConvertVideo_Click();
+    ASSERT_TRUE(waitUntil([&] { return status().startsWith(QStringLiteral("正在解码")); }));
+    EXPECT_EQ(m_window->windowTitle(), QStringLiteral("1/2 - Brevox 媒体转换器"));
+
+    QTest::keyClick(m_window.get(), Qt::Key_T, Qt::AltModifier);
+    waitForTheEnd();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(status(), QStringLiteral("已停止解码"));
+    EXPECT_EQ(look(), FinishedLook);
+    EXPECT_EQ(m_window->txtFile().text(), first);
+    EXPECT_EQ(m_window->windowTitle(), QStringLiteral("Brevox 媒体转换器"));
+    EXPECT_TRUE(m_window->cmbConvert().isEnabled());
+    EXPECT_TRUE(m_services.messages.empty());
+    EXPECT_FALSE(QFileInfo::exists(mediaFolder() + QStringLiteral("/second.mp3")));
+    EXPECT_TRUE(toolsRunningFromHere().empty());
+    EXPECT_TRUE(leftoverParts().isEmpty());
+}
+
 } // namespace
 } // namespace main_window_test

@@ -30,14 +30,19 @@ class ScriptedServices : public main_window::WindowServices {
 public:
     // The next question gets `answer`.
     void answerQuestion(main_window::Answer answer) { m_replies.push_back(answer); }
+    // The next dialog returns `files`; none is a cancelled dialog.
+    void answerDialog(const QStringList& files) { m_answers.push_back(files); }
     // The next dialog returns `file`; empty text is a cancelled dialog.
-    void answerDialog(const QString& file) { m_answers.push_back(file); }
+    void answerDialog(const QString& file) {
+        answerDialog(file.isEmpty() ? QStringList{} : QStringList{file});
+    }
 
-    QString chooseOpenFile(QWidget*, const QString& filter) override {
+    QStringList chooseOpenFiles(QWidget*, const QString& filter, const QString& folder) override {
         filters.push_back(filter);
+        folders.push_back(folder);
         if (m_answers.empty())
             return {};
-        QString answer = m_answers.front();
+        QStringList answer = m_answers.front();
         m_answers.pop_front();
         return answer;
     }
@@ -60,13 +65,14 @@ public:
     void processPendingMessages() override { ++pendingCalls; }
 
     QStringList filters;
+    QStringList folders;
     std::vector<ShownMessage> messages;
     std::vector<AskedQuestion> questions;
     QStringList opened;
     int pendingCalls = 0;
 
 private:
-    std::deque<QString> m_answers;
+    std::deque<QStringList> m_answers;
     std::deque<main_window::Answer> m_replies;
 };
 

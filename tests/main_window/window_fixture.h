@@ -101,7 +101,8 @@ protected:
     void openWindow() {
         m_window = std::make_unique<main_window::FrmConvert>(
             m_services, std::make_unique<host_qt::QtTimer>(),
-            main_window::WindowPlaces{m_programFolder, QStringLiteral(BREVOX_DEFINITION_FILE)},
+            main_window::WindowPlaces{m_programFolder, QStringLiteral(BREVOX_DEFINITION_FILE),
+                                      settingsFile()},
             graphics::SystemPalette::classic());
     }
 
@@ -110,6 +111,7 @@ protected:
     }
     QString mediaFolder() const { return QDir(m_programFolder).filePath(QStringLiteral("Media")); }
     QString inTop(const QString& name) const { return m_top.filePath(name); }
+    QString settingsFile() const { return m_top.filePath(QStringLiteral("config/brevox.conf")); }
 
     // The user opens `file` through the dialog.
     void choose(const QString& file) {

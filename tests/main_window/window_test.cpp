@@ -1,6 +1,7 @@
 #include "window_fixture.h"
 
 #include "main_window/qt_conversions.h"
+#include "main_window/qt_window_services.h"
 
 #include <QGroupBox>
 #include <QTest>
@@ -108,14 +109,22 @@ TEST_F(WindowTest, ShowsTheDesignedTextsAndFrames) {
     EXPECT_EQ(m_window->lblStatus().alignment() & Qt::AlignHCenter, Qt::AlignHCenter);
 }
 
-TEST_F(WindowTest, TheDialogOffersTheOneMediaFilter) {
+// The designed media entry first, then all files for the media types it misses.
+TEST_F(WindowTest, TheDialogOffersTheMediaFilterThenAllFiles) {
     openWindow();
     m_window->cmdConvertFile_Click();
     ASSERT_EQ(m_services.filters.size(), 1);
-    const QString filter = m_services.filters.front();
-    EXPECT_TRUE(filter.startsWith(QStringLiteral("All Media Files|*.mpeg;*.wmv;")));
-    EXPECT_EQ(filter.section(u'|', 1).split(u';').size(), 54);
-    EXPECT_TRUE(filter.endsWith(QStringLiteral(";*.swf;*.ppt")));
+    const QStringList entries = m_services.filters.front().split(u'|');
+    ASSERT_EQ(entries.size(), 4);
+    EXPECT_EQ(entries[0], QStringLiteral("All Media Files"));
+    EXPECT_TRUE(entries[1].startsWith(QStringLiteral("*.mpeg;*.wmv;")));
+    EXPECT_EQ(entries[1].split(u';').size(), 54);
+    EXPECT_TRUE(entries[1].endsWith(QStringLiteral(";*.swf;*.ppt")));
+    EXPECT_EQ(entries[2], QStringLiteral("所有文件"));
+    EXPECT_EQ(entries[3], QStringLiteral("*"));
+    EXPECT_EQ(
+        main_window::qtFileFilter(m_services.filters.front()).section(QStringLiteral(";;"), 1),
+        QStringLiteral("所有文件 (*)"));
 }
 
 struct ChoiceCase {
