@@ -153,8 +153,9 @@ std::string decimal(double value) {
 } // namespace
 
 StreamPipeline::StreamPipeline(CodecContextPtr decoder, FrameClock clock, Muxer& muxer)
-    : m_decoder(std::move(decoder)), m_muxer(muxer), m_clock(clock), m_decoded(makeFrame()),
-      m_filtered(makeFrame()), m_packet(makePacket()) {}
+    : m_decoder(std::move(decoder)), m_type(m_decoder->codec_type),
+      m_decoderTimeBase(m_decoder->pkt_timebase), m_muxer(muxer), m_clock(clock),
+      m_decoded(makeFrame()), m_filtered(makeFrame()), m_packet(makePacket()) {}
 
 std::unique_ptr<StreamPipeline> StreamPipeline::forVideo(AVStream* input, int64_t startMicros,
                                                          const VideoPlan& plan, Muxer& muxer,
@@ -175,6 +176,7 @@ std::unique_ptr<StreamPipeline> StreamPipeline::forVideo(AVStream* input, int64_
         muxer.wantsGlobalHeader()));
     pipeline->m_encoder = std::move(encoder);
     pipeline->m_outputIndex = muxer.addStream(*pipeline->m_encoder);
+    pipeline->m_encoderTimeBase = pipeline->m_encoder->timeBase();
     pipeline->m_description = std::string("video ") + plan.encoder->name + " " +
                               std::to_string(plan.width) + "x" + std::to_string(plan.height) + " " +
                               decimal(av_q2d(plan.frameRate)) + " fps";
@@ -202,6 +204,7 @@ std::unique_ptr<StreamPipeline> StreamPipeline::forAudio(AVStream* input, int64_
     pipeline->m_sinkFrameSize = frameSize;
     pipeline->buildFilters(AVRational{1, 1}, decoder->ch_layout);
     pipeline->m_outputIndex = muxer.addStream(*pipeline->m_encoder);
+    pipeline->m_encoderTimeBase = pipeline->m_encoder->timeBase();
     std::string description = "audio ";
     description += plan.encoder != nullptr ? plan.encoder->name : "amr_nb";
     description +=
@@ -214,34 +217,34 @@ std::unique_ptr<StreamPipeline> StreamPipeline::forAudio(AVStream* input, int64_
 }
 
 void StreamPipeline::buildFilters(AVRational sampleAspect, const AVChannelLayout& layout) {
-    if (m_decoder->codec_type == AVMEDIA_TYPE_VIDEO) {
+    if (m_type == AVMEDIA_TYPE_VIDEO) {
         m_filters = std::make_unique<FilterGraph>(
-            "buffer",
-            videoSourceArguments(m_shape, sampleAspect, m_decoder->pkt_timebase, m_sourceRate),
+            "buffer", videoSourceArguments(m_shape, sampleAspect, m_decoderTimeBase, m_sourceRate),
             m_chain);
         return;
     }
     m_filters = std::make_unique<FilterGraph>(
-        "abuffer", audioSourceArguments(m_shape, layout, m_decoder->pkt_timebase), m_chain);
+        "abuffer", audioSourceArguments(m_shape, layout, m_decoderTimeBase), m_chain);
     if (m_sinkFrameSize > 0) {
         // Regroup the samples into the frames the encoder takes.
         av_buffersink_set_frame_size(m_filters->sink(), static_cast<unsigned>(m_sinkFrameSize));
     }
 }
 
-void StreamPipeline::decode(const AVPacket* packet) {
+void StreamPipeline::decode(const AVPacket* packet, const DecodedOut& out) {
     const int sent = avcodec_send_packet(m_decoder.get(), packet);
-    if (sent < 0 && sent != AVERROR_EOF) {
+    // The drain request's own answer does not matter: what the decoder still holds does.
+    if (packet != nullptr && sent < 0 && sent != AVERROR_EOF) {
         if (sent == AVERROR(EAGAIN)) {
             throw ToolError("the decoder stalled");
         }
         ++m_damaged;
         return;
     }
-    filterDecodedFrames();
+    receiveDecodedFrames(out);
 }
 
-void StreamPipeline::filterDecodedFrames() {
+void StreamPipeline::receiveDecodedFrames(const DecodedOut& out) {
     while (true) {
         const int received = avcodec_receive_frame(m_decoder.get(), m_decoded.get());
         if (received == AVERROR(EAGAIN) || received == AVERROR_EOF) {
@@ -252,51 +255,59 @@ void StreamPipeline::filterDecodedFrames() {
             return;
         }
         AVFrame* frame = m_decoded.get();
-        const int64_t previousEnd = m_clock.end();
-        if (m_decoder->codec_type == AVMEDIA_TYPE_AUDIO) {
+        if (m_type == AVMEDIA_TYPE_AUDIO) {
             m_clock.stampAudio(frame);
         } else {
             m_clock.stampVideo(frame);
         }
         frame->pict_type = AV_PICTURE_TYPE_NONE;
-        const FrameShape shape = shapeOf(frame, m_decoder->codec_type);
-        if (shape != m_shape) {
-            // Filters such as yadif cannot follow a change of picture size or sample format:
-            // finish the old graph and start a new one for the new shape.
-            m_filters->close(previousEnd);
-            encodeFilteredFrames();
-            m_shape = shape;
-            buildFilters(frame->sample_aspect_ratio, frame->ch_layout);
-        }
-        m_filters->push(frame);
+        out(frame, m_clock.end());
         av_frame_unref(frame);
-        encodeFilteredFrames();
     }
 }
 
-void StreamPipeline::encodeFilteredFrames() {
+void StreamPipeline::filter(AVFrame* frame, int64_t end, const FrameOut& out) {
+    if (frame == nullptr) {
+        m_filters->close(m_filteredEnd);
+        pullFilteredFrames(out);
+        return;
+    }
+    const FrameShape shape = shapeOf(frame, m_type);
+    if (shape != m_shape) {
+        // Filters such as yadif cannot follow a change of picture size or sample format:
+        // finish the old graph and start a new one for the new shape.
+        m_filters->close(m_filteredEnd);
+        pullFilteredFrames(out);
+        m_shape = shape;
+        buildFilters(frame->sample_aspect_ratio, frame->ch_layout);
+    }
+    m_filteredEnd = end;
+    m_filters->push(frame);
+    pullFilteredFrames(out);
+}
+
+void StreamPipeline::pullFilteredFrames(const FrameOut& out) {
     while (m_filters->pull(m_filtered.get())) {
         m_filtered->pict_type = AV_PICTURE_TYPE_NONE;
-        m_encoder->sendFrame(m_filtered.get());
+        out(m_filtered.get());
         av_frame_unref(m_filtered.get());
-        writePackets();
     }
 }
 
-void StreamPipeline::writePackets() {
+void StreamPipeline::encode(AVFrame* frame, const PacketOut& out) {
+    m_encoder->sendFrame(frame);
+    receivePackets(out);
+}
+
+void StreamPipeline::receivePackets(const PacketOut& out) {
     while (m_encoder->receivePacket(m_packet.get())) {
-        m_muxer.write(m_packet.get(), m_outputIndex, m_encoder->timeBase());
+        out(m_packet.get());
         av_packet_unref(m_packet.get());
     }
 }
 
-void StreamPipeline::finish() {
-    avcodec_send_packet(m_decoder.get(), nullptr);
-    filterDecodedFrames();
-    m_filters->close(m_clock.end());
-    encodeFilteredFrames();
-    m_encoder->sendFrame(nullptr);
-    writePackets();
+void StreamPipeline::write(AVPacket* packet) {
+    m_muxer.write(packet, m_outputIndex, m_encoderTimeBase);
 }
 
 } // namespace tool

@@ -8,11 +8,21 @@
 #include "packet_encoder.h"
 
 #include <array>
+#include <cstdint>
+#include <functional>
 #include <memory>
 
 namespace tool {
 
-// One input stream on its way to the output: decoder, filters, encoder, muxer stream.
+// Receivers of what a step produces; they may take the frame's or packet's reference.
+// end: where the frame after this one is due, in the decoder's time base.
+using DecodedOut = std::function<void(AVFrame* frame, int64_t end)>;
+using FrameOut = std::function<void(AVFrame*)>;
+using PacketOut = std::function<void(AVPacket*)>;
+
+// One input stream on its way to the output: decoder, filters, encoder, muxer stream. Each
+// step keeps its own state, so the steps may run on different threads as long as each step
+// is called from one thread at a time and gets its input in order.
 class StreamPipeline {
 public:
     static std::unique_ptr<StreamPipeline> forVideo(AVStream* input, int64_t startMicros,
@@ -22,10 +32,14 @@ public:
                                                     const AudioPlan& plan, Muxer& muxer,
                                                     TimestampRepairs& repairs);
 
-    // Damaged packets are skipped and counted.
-    void decode(const AVPacket* packet);
-    // Drains decoder, filters and encoder in that order.
-    void finish();
+    // Damaged packets are skipped and counted; a null packet drains the decoder.
+    void decode(const AVPacket* packet, const DecodedOut& out);
+    // A null frame drains the filters, ending the last frame where it is due.
+    void filter(AVFrame* frame, int64_t end, const FrameOut& out);
+    // A null frame drains the encoder.
+    void encode(AVFrame* frame, const PacketOut& out);
+    // Writes an encoded packet into this stream of the output file.
+    void write(AVPacket* packet);
     int damagedPackets() const { return m_damaged; }
     std::string description() const { return m_description; }
 
@@ -33,11 +47,14 @@ private:
     StreamPipeline(CodecContextPtr decoder, FrameClock clock, Muxer& muxer);
 
     void buildFilters(AVRational sampleAspect, const AVChannelLayout& layout);
-    void filterDecodedFrames();
-    void encodeFilteredFrames();
-    void writePackets();
+    void receiveDecodedFrames(const DecodedOut& out);
+    void pullFilteredFrames(const FrameOut& out);
+    void receivePackets(const PacketOut& out);
 
     CodecContextPtr m_decoder;
+    // Copies of the decoder's settings for the filter step, which runs beside the decoder.
+    AVMediaType m_type;
+    AVRational m_decoderTimeBase;
     std::unique_ptr<FilterGraph> m_filters;
     std::string m_chain;
     std::array<int, 3> m_shape{};
@@ -46,7 +63,10 @@ private:
     std::unique_ptr<PacketEncoder> m_encoder;
     Muxer& m_muxer;
     int m_outputIndex = -1;
+    AVRational m_encoderTimeBase{0, 1};
     FrameClock m_clock;
+    // Where the frame after the last one filtered is due (the filter step's view of m_clock).
+    int64_t m_filteredEnd = AV_NOPTS_VALUE;
     int m_damaged = 0;
     FramePtr m_decoded;
     FramePtr m_filtered;

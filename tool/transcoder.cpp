@@ -1,6 +1,7 @@
 #include "transcoder.h"
 
 #include "console.h"
+#include "conversion_stages.h"
 #include "input_file.h"
 #include "muxer.h"
 #include "output_file.h"
@@ -15,17 +16,6 @@
 #include <filesystem>
 
 namespace tool {
-namespace {
-
-int64_t packetPositionMicros(const AVPacket* packet, const AVStream* stream, int64_t start) {
-    const int64_t time = packet->pts != AV_NOPTS_VALUE ? packet->pts : packet->dts;
-    if (time == AV_NOPTS_VALUE) {
-        return 0;
-    }
-    return av_rescale_q(time, stream->time_base, AV_TIME_BASE_Q) - start;
-}
-
-} // namespace
 
 void transcode(ToolOptions options) {
     checkDestination(options.input, options.destination, options.overwrite);
@@ -61,46 +51,16 @@ void transcode(ToolOptions options) {
     muxer.writeHeader();
 
     ProgressReporter progress(input.durationMicros());
-    PacketPtr packet = makePacket();
-    AVFormatContext* source = input.context();
     TimelineMender timeline(repairs);
-    bool damaged = false;
-    while (true) {
-        const int read = av_read_frame(source, packet.get());
-        if (read == AVERROR(EAGAIN)) {
-            continue;
-        }
-        if (read < 0) {
-            if (read != AVERROR_EOF) {
-                damaged = true;
-                printWarning("the input could not be read to its end (" + avErrorText(read) +
-                             "): converting what was read");
-            }
-            break;
-        }
-        const AVStream* stream = source->streams[packet->stream_index];
-        const bool converted =
-            (stream == input.videoStream() && video) || (stream == input.audioStream() && audio);
-        if (converted) {
-            timeline.mend(packet.get(), stream);
-        }
-        if (stream == input.videoStream() && video) {
-            video->decode(packet.get());
-        } else if (stream == input.audioStream() && audio) {
-            audio->decode(packet.get());
-        } else {
-            av_packet_unref(packet.get());
-            continue;
-        }
-        progress.update(packetPositionMicros(packet.get(), stream, input.startMicros()));
-        av_packet_unref(packet.get());
-    }
+    std::vector<StreamRoute> routes;
     if (video) {
-        video->finish();
+        routes.push_back(StreamRoute{input.videoStream(), video.get()});
     }
     if (audio) {
-        audio->finish();
+        routes.push_back(StreamRoute{input.audioStream(), audio.get()});
     }
+    bool damaged = !runConversion(pipelineModeFromEnvironment(), input.context(),
+                                  input.startMicros(), routes, timeline, progress);
     const int damagedPackets =
         (video ? video->damagedPackets() : 0) + (audio ? audio->damagedPackets() : 0);
     if (damagedPackets > 0) {

@@ -1,0 +1,274 @@
+#include "conversion_stages.h"
+
+#include "bounded_queue.h"
+#include "console.h"
+#include "stage_runner.h"
+#include "tool_error.h"
+
+#include <atomic>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace tool {
+namespace {
+
+// Queue lengths: enough to ride out one slow frame, small enough that memory stays flat
+// (a 1080p picture is 3 MB).
+constexpr std::size_t packetsAhead = 8;
+constexpr std::size_t framesAhead = 2;
+constexpr std::size_t packetsToWrite = 16;
+
+// BREVOX_PIPELINE_FAULT=<stage> makes that stage fail on its eighth item, so that tests can
+// check a failure at every point of the pipeline ends the run cleanly.
+class FaultPoint {
+public:
+    explicit FaultPoint(const char* stage) : m_stage(stage) {
+        const char* chosen = std::getenv("BREVOX_PIPELINE_FAULT");
+        m_armed = chosen != nullptr && std::strcmp(chosen, stage) == 0;
+    }
+    void pass() {
+        if (m_armed && ++counter() == 8) {
+            throw ToolError(std::string("injected fault in the ") + m_stage + " stage");
+        }
+    }
+
+private:
+    // Shared by the stage's threads of every stream.
+    std::atomic<int>& counter() {
+        static std::atomic<int> passed{0};
+        return passed;
+    }
+    const char* m_stage;
+    bool m_armed = false;
+};
+
+int64_t packetPositionMicros(const AVPacket* packet, const AVStream* stream, int64_t start) {
+    const int64_t time = packet->pts != AV_NOPTS_VALUE ? packet->pts : packet->dts;
+    if (time == AV_NOPTS_VALUE) {
+        return 0;
+    }
+    return av_rescale_q(time, stream->time_base, AV_TIME_BASE_Q) - start;
+}
+
+// Hands each packet of a converted stream to deliver(route index, packet); false when
+// reading stopped on damage.
+bool readInput(AVFormatContext* source, int64_t startMicros, const std::vector<StreamRoute>& routes,
+               TimelineMender& timeline, ProgressReporter& progress,
+               const std::function<void(std::size_t, AVPacket*)>& deliver) {
+    FaultPoint fault("demux");
+    PacketPtr packet = makePacket();
+    while (true) {
+        const int read = av_read_frame(source, packet.get());
+        if (read == AVERROR(EAGAIN)) {
+            continue;
+        }
+        if (read < 0) {
+            if (read == AVERROR_EOF) {
+                return true;
+            }
+            printWarning("the input could not be read to its end (" + avErrorText(read) +
+                         "): converting what was read");
+            return false;
+        }
+        const AVStream* stream = source->streams[packet->stream_index];
+        for (std::size_t route = 0; route < routes.size(); ++route) {
+            if (routes[route].input == stream) {
+                fault.pass();
+                timeline.mend(packet.get(), stream);
+                const int64_t position = packetPositionMicros(packet.get(), stream, startMicros);
+                deliver(route, packet.get());
+                progress.update(position);
+                break;
+            }
+        }
+        av_packet_unref(packet.get());
+    }
+}
+
+// The steps of one stream, each calling the next directly.
+struct DirectChain {
+    DirectChain(StreamPipeline& stream, FaultPoint& filterFault, FaultPoint& encodeFault,
+                FaultPoint& muxFault)
+        : write([&stream, &muxFault](AVPacket* packet) {
+              muxFault.pass();
+              stream.write(packet);
+          }),
+          encode([this, &stream, &encodeFault](AVFrame* frame) {
+              encodeFault.pass();
+              stream.encode(frame, write);
+          }),
+          filter([this, &stream, &filterFault](AVFrame* frame, int64_t end) {
+              filterFault.pass();
+              stream.filter(frame, end, encode);
+          }) {}
+    DirectChain(const DirectChain&) = delete;
+    DirectChain& operator=(const DirectChain&) = delete;
+
+    PacketOut write;
+    FrameOut encode;
+    DecodedOut filter;
+};
+
+bool runSequential(AVFormatContext* source, int64_t startMicros,
+                   const std::vector<StreamRoute>& routes, TimelineMender& timeline,
+                   ProgressReporter& progress) {
+    FaultPoint decodeFault("decode");
+    FaultPoint filterFault("filter");
+    FaultPoint encodeFault("encode");
+    FaultPoint muxFault("mux");
+    std::vector<std::unique_ptr<DirectChain>> chains;
+    for (const StreamRoute& route : routes) {
+        chains.push_back(
+            std::make_unique<DirectChain>(*route.pipeline, filterFault, encodeFault, muxFault));
+    }
+    const bool complete = readInput(
+        source, startMicros, routes, timeline, progress, [&](std::size_t route, AVPacket* packet) {
+            decodeFault.pass();
+            routes[route].pipeline->decode(packet, chains[route]->filter);
+        });
+    for (std::size_t route = 0; route < routes.size(); ++route) {
+        StreamPipeline& stream = *routes[route].pipeline;
+        const DirectChain& chain = *chains[route];
+        stream.decode(nullptr, chain.filter);
+        stream.filter(nullptr, 0, chain.encode);
+        stream.encode(nullptr, chain.write);
+    }
+    return complete;
+}
+
+FramePtr takeFrame(AVFrame* frame) {
+    FramePtr taken = makeFrame();
+    av_frame_move_ref(taken.get(), frame);
+    return taken;
+}
+
+PacketPtr takePacket(AVPacket* packet) {
+    PacketPtr taken = makePacket();
+    av_packet_move_ref(taken.get(), packet);
+    return taken;
+}
+
+// Hands every item of the queue to step, then calls finish, which drains the step.
+template <typename Item, typename Step, typename Finish>
+void feed(BoundedQueue<Item>& input, const char* stage, const Step& step, const Finish& finish) {
+    FaultPoint fault(stage);
+    while (auto item = input.pop()) {
+        fault.pass();
+        step(*item);
+    }
+    finish();
+}
+
+// A decoded frame on its way to the filters, with where the frame after it is due.
+struct DecodedFrame {
+    FramePtr frame;
+    int64_t end;
+};
+
+struct StreamQueues {
+    BoundedQueue<PacketPtr> packets{packetsAhead};
+    BoundedQueue<DecodedFrame> decoded{framesAhead};
+    BoundedQueue<FramePtr> filtered{framesAhead};
+};
+
+struct EncodedPacket {
+    PacketPtr packet;
+    StreamPipeline* stream;
+};
+
+bool runThreaded(AVFormatContext* source, int64_t startMicros,
+                 const std::vector<StreamRoute>& routes, TimelineMender& timeline,
+                 ProgressReporter& progress) {
+    std::vector<std::unique_ptr<StreamQueues>> queues;
+    for (std::size_t i = 0; i < routes.size(); ++i) {
+        queues.push_back(std::make_unique<StreamQueues>());
+    }
+    // One queue into the muxer for every stream: libavformat interleaves by timestamp.
+    BoundedQueue<EncodedPacket> encoded(packetsToWrite);
+    std::atomic<std::size_t> encodersLeft{routes.size()};
+    bool complete = true;
+
+    StageRunner runner;
+    runner.onStop([&] {
+        for (const auto& stream : queues) {
+            stream->packets.abort();
+            stream->decoded.abort();
+            stream->filtered.abort();
+        }
+        encoded.abort();
+    });
+    runner.start("demux", [&] {
+        complete = readInput(source, startMicros, routes, timeline, progress,
+                             [&](std::size_t route, AVPacket* packet) {
+                                 queues[route]->packets.push(takePacket(packet));
+                             });
+        for (const auto& stream : queues) {
+            stream->packets.close();
+        }
+    });
+    for (std::size_t route = 0; route < routes.size(); ++route) {
+        StreamPipeline& stream = *routes[route].pipeline;
+        StreamQueues& queue = *queues[route];
+        runner.start("decode", [&] {
+            const DecodedOut out = [&](AVFrame* frame, int64_t end) {
+                queue.decoded.push(DecodedFrame{takeFrame(frame), end});
+            };
+            feed(
+                queue.packets, "decode",
+                [&](const PacketPtr& packet) { stream.decode(packet.get(), out); },
+                [&] { stream.decode(nullptr, out); });
+            queue.decoded.close();
+        });
+        runner.start("filter", [&] {
+            const FrameOut out = [&](AVFrame* frame) { queue.filtered.push(takeFrame(frame)); };
+            feed(
+                queue.decoded, "filter",
+                [&](const DecodedFrame& decoded) {
+                    stream.filter(decoded.frame.get(), decoded.end, out);
+                },
+                [&] { stream.filter(nullptr, 0, out); });
+            queue.filtered.close();
+        });
+        runner.start("encode", [&] {
+            const PacketOut out = [&](AVPacket* packet) {
+                encoded.push(EncodedPacket{takePacket(packet), &stream});
+            };
+            feed(
+                queue.filtered, "encode",
+                [&](const FramePtr& frame) { stream.encode(frame.get(), out); },
+                [&] { stream.encode(nullptr, out); });
+            if (--encodersLeft == 0) {
+                encoded.close();
+            }
+        });
+    }
+    runner.start("mux", [&] {
+        feed(
+            encoded, "mux",
+            [](const EncodedPacket& item) { item.stream->write(item.packet.get()); }, [] {});
+    });
+    runner.join();
+    return complete;
+}
+
+} // namespace
+
+PipelineMode pipelineModeFromEnvironment() {
+    const char* mode = std::getenv("BREVOX_PIPELINE");
+    return mode != nullptr && std::strcmp(mode, "sequential") == 0 ? PipelineMode::Sequential
+                                                                   : PipelineMode::Threaded;
+}
+
+bool runConversion(PipelineMode mode, AVFormatContext* source, int64_t startMicros,
+                   const std::vector<StreamRoute>& routes, TimelineMender& timeline,
+                   ProgressReporter& progress) {
+    if (mode == PipelineMode::Sequential) {
+        return runSequential(source, startMicros, routes, timeline, progress);
+    }
+    return runThreaded(source, startMicros, routes, timeline, progress);
+}
+
+} // namespace tool
