@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Median wall time and peak memory of brevox.dll against Debian's ffmpeg for every preset,
-measured in the same run with the runs of the two interleaved.
+measured in the same run with the runs of the two interleaved. The tool runs twice per round:
+threaded (as shipped) and with its pipeline forced sequential, so the pipeline's own gain shows.
 
 usage: run_bench.py TOOL [--runs N] [--work DIR] [--only SUBSTRING]
 """
@@ -35,20 +36,23 @@ def make_clip(path, size, seconds):
         check=True)
 
 
-def measure(command, attempts=3):
+SEQUENTIAL = dict(os.environ, BREVOX_PIPELINE="sequential")
+
+
+def measure(command, attempts=3, env=None):
     """Wall seconds, CPU seconds and peak resident memory (MiB) of one run. Other test suites
     on the machine may stop every brevox.dll at once: a run ended by a signal is repeated."""
     for _ in range(attempts):
-        result = measure_once(command)
+        result = measure_once(command, env)
         if result is not None:
             return result
     raise RuntimeError("kept being stopped: " + " ".join(command))
 
 
-def measure_once(command):
+def measure_once(command, env):
     started = time.monotonic()
     process = subprocess.Popen(command, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
-                               stderr=subprocess.DEVNULL)
+                               stderr=subprocess.DEVNULL, env=env)
     _, status, usage = os.wait4(process.pid, 0)
     wall = time.monotonic() - started
     code = os.waitstatus_to_exitcode(status)
@@ -69,8 +73,9 @@ def main():
     work = args.work or tempfile.mkdtemp(prefix="brevox-bench-")
     os.makedirs(work, exist_ok=True)
 
-    print("| clip | preset | ours s | ffmpeg s | wall ratio | CPU ratio | ours MiB | ffmpeg MiB |")
-    print("|---|---|---|---|---|---|---|---|")
+    print("| clip | preset | ours s | ffmpeg s | wall ratio | CPU ratio | ours MiB | ffmpeg MiB "
+          "| sequential s | sequential wall ratio |")
+    print("|---|---|---|---|---|---|---|---|---|---|")
     for clip_name, clip_file, size, seconds in CLIPS:
         source = os.path.join(work, clip_file)
         make_clip(source, size, seconds)
@@ -82,18 +87,21 @@ def main():
             ours = [args.tool, "-i", source, "-y"] + options.split() + [ours_out]
             peer = (["ffmpeg", "-nostdin", "-v", "error", "-y", "-i", source]
                     + peer_options(extension, options, size) + [peer_out])
-            ours_runs, peer_runs = [], []
+            ours_runs, peer_runs, sequential_runs = [], [], []
             for _ in range(args.runs):
                 ours_runs.append(measure(ours))
                 peer_runs.append(measure(peer))
+                sequential_runs.append(measure(ours, env=SEQUENTIAL))
             ours_wall = statistics.median(r[0] for r in ours_runs)
             peer_wall = statistics.median(r[0] for r in peer_runs)
+            sequential_wall = statistics.median(r[0] for r in sequential_runs)
             ours_cpu = statistics.median(r[1] for r in ours_runs)
             peer_cpu = statistics.median(r[1] for r in peer_runs)
-            print("| %s | %s | %.2f | %.2f | %.2f | %.2f | %.0f | %.0f |" % (
+            print("| %s | %s | %.2f | %.2f | %.2f | %.2f | %.0f | %.0f | %.2f | %.2f |" % (
                 clip_name, name, ours_wall, peer_wall, ours_wall / peer_wall,
                 ours_cpu / peer_cpu, max(r[2] for r in ours_runs),
-                max(r[2] for r in peer_runs)), flush=True)
+                max(r[2] for r in peer_runs), sequential_wall, sequential_wall / peer_wall),
+                flush=True)
     if not args.work:
         shutil.rmtree(work)
 
