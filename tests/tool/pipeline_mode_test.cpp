@@ -157,7 +157,8 @@ TEST_P(SameOutput, ThreadedAndSequentialWriteTheSamePacketsPerStream) {
     const auto sequential =
         s_folder->path() / (std::string(test.name) + "-sequential" + test.extension);
     const ToolRun threadedRun = convert(test.input, test.options, threaded);
-    ASSERT_EQ(threadedRun.exitCode, 0) << threadedRun.output;
+    ASSERT_EQ(threadedRun.exitCode, 0) << "signal " << threadedRun.signal << "\n"
+                                       << threadedRun.output;
     {
         ScopedVariable mode("BREVOX_PIPELINE", "sequential");
         const ToolRun sequentialRun = convert(test.input, test.options, sequential);
