@@ -24,7 +24,7 @@ void take(const QString& path, IncomingFiles& incoming) {
 QString IncomingFiles::refusalMessage() const {
     if (refused.isEmpty())
         return {};
-    return QStringLiteral("以下项目无法打开，只能打开本机上的文件：\r\n") +
+    return QStringLiteral("以下项目无法打开（只能打开本机上的文件）：\r\n") +
            refused.join(QStringLiteral("\r\n"));
 }
 

@@ -49,7 +49,7 @@ TEST_F(IncomingFilesTest, FoldersMissingFilesAndDevicesAreRefusedByName) {
                      QStringLiteral("文件不存在：") + path(QStringLiteral("视频 目录/gone.wav")),
                      QStringLiteral("不是普通文件：/dev/null")}));
     EXPECT_EQ(incoming.refusalMessage(),
-              QStringLiteral("以下项目无法打开，只能打开本机上的文件：\r\n") +
+              QStringLiteral("以下项目无法打开（只能打开本机上的文件）：\r\n") +
                   incoming.refused.join(QStringLiteral("\r\n")));
 }
 
