@@ -4,7 +4,6 @@
 #include "codec_encoder.h"
 #include "tool_error.h"
 
-#include <array>
 
 extern "C" {
 #include <libavfilter/buffersink.h>
@@ -34,23 +33,19 @@ CodecContextPtr openDecoder(AVStream* stream) {
     return context;
 }
 
-// What the filter graph's source was set up for: width, height and pixel format of video;
-// sample rate, sample format and channel count of audio.
-using FrameShape = std::array<int, 3>;
-
 std::string rationalText(AVRational value) {
     return std::to_string(value.num) + "/" + std::to_string(value.den);
 }
 
-std::string videoSourceArguments(const FrameShape& shape, AVRational sampleAspect,
+std::string videoSourceArguments(const VideoShape& shape, AVRational sampleAspect,
                                  AVRational timeBase, AVRational frameRate) {
     if (sampleAspect.num <= 0 || sampleAspect.den <= 0) {
         sampleAspect = AVRational{1, 1};
     }
-    std::string arguments = "video_size=" + std::to_string(shape[0]) + "x" +
-                            std::to_string(shape[1]) + ":pix_fmt=" + std::to_string(shape[2]) +
-                            ":time_base=" + rationalText(timeBase) +
-                            ":pixel_aspect=" + rationalText(sampleAspect);
+    std::string arguments =
+        "video_size=" + std::to_string(shape.width) + "x" + std::to_string(shape.height) +
+        ":pix_fmt=" + std::to_string(shape.pixelFormat) + ":time_base=" + rationalText(timeBase) +
+        ":pixel_aspect=" + rationalText(sampleAspect);
     if (frameRate.num > 0 && frameRate.den > 0) {
         arguments += ":frame_rate=" + rationalText(frameRate);
     }
@@ -113,17 +108,17 @@ std::string layoutText(const AVChannelLayout& layout) {
     return text;
 }
 
-std::string audioSourceArguments(const FrameShape& shape, const AVChannelLayout& decoded,
+std::string audioSourceArguments(const AudioShape& shape, const AVChannelLayout& decoded,
                                  AVRational timeBase) {
     AVChannelLayout layout{};
-    if (decoded.order == AV_CHANNEL_ORDER_UNSPEC || decoded.nb_channels != shape[2]) {
-        av_channel_layout_default(&layout, shape[2]);
+    if (decoded.order == AV_CHANNEL_ORDER_UNSPEC || decoded.nb_channels != shape.channels) {
+        av_channel_layout_default(&layout, shape.channels);
     } else {
         av_channel_layout_copy(&layout, &decoded);
     }
     const std::string arguments =
-        "time_base=" + rationalText(timeBase) + ":sample_rate=" + std::to_string(shape[0]) +
-        ":sample_fmt=" + av_get_sample_fmt_name(static_cast<AVSampleFormat>(shape[1])) +
+        "time_base=" + rationalText(timeBase) + ":sample_rate=" + std::to_string(shape.sampleRate) +
+        ":sample_fmt=" + av_get_sample_fmt_name(static_cast<AVSampleFormat>(shape.sampleFormat)) +
         ":channel_layout=" + layoutText(layout);
     av_channel_layout_uninit(&layout);
     return arguments;
@@ -131,9 +126,9 @@ std::string audioSourceArguments(const FrameShape& shape, const AVChannelLayout&
 
 FrameShape shapeOf(const AVFrame* frame, AVMediaType type) {
     if (type == AVMEDIA_TYPE_VIDEO) {
-        return {frame->width, frame->height, frame->format};
+        return VideoShape{frame->width, frame->height, frame->format};
     }
-    return {frame->sample_rate, frame->format, frame->ch_layout.nb_channels};
+    return AudioShape{frame->sample_rate, frame->format, frame->ch_layout.nb_channels};
 }
 
 std::string audioChain(int sampleRate, int channels, AVSampleFormat format) {
@@ -168,7 +163,7 @@ std::unique_ptr<StreamPipeline> StreamPipeline::forVideo(AVStream* input, int64_
     const AVCodecContext* decoder = pipeline->m_decoder.get();
     pipeline->m_sourceRate = sourceRate;
     pipeline->m_chain = videoChain(plan, pipeline->m_sourceRate);
-    pipeline->m_shape = {decoder->width, decoder->height, decoder->pix_fmt};
+    pipeline->m_shape = VideoShape{decoder->width, decoder->height, decoder->pix_fmt};
     pipeline->buildFilters(decoder->sample_aspect_ratio, decoder->ch_layout);
     AVFilterContext* sink = pipeline->m_filters->sink();
     auto encoder = std::make_unique<CodecEncoder>(CodecEncoder::forVideo(
@@ -191,7 +186,8 @@ std::unique_ptr<StreamPipeline> StreamPipeline::forAudio(AVStream* input, int64_
     std::unique_ptr<StreamPipeline> pipeline(new StreamPipeline(openDecoder(input), clock, muxer));
     const AVCodecContext* decoder = pipeline->m_decoder.get();
     pipeline->m_chain = audioChain(plan.sampleRate, plan.channels, plan.sampleFormat);
-    pipeline->m_shape = {decoder->sample_rate, decoder->sample_fmt, decoder->ch_layout.nb_channels};
+    pipeline->m_shape =
+        AudioShape{decoder->sample_rate, decoder->sample_fmt, decoder->ch_layout.nb_channels};
     int frameSize = AmrNbEncoder::samplesPerFrame;
     if (plan.encoder != nullptr) {
         auto encoder =
@@ -219,12 +215,15 @@ std::unique_ptr<StreamPipeline> StreamPipeline::forAudio(AVStream* input, int64_
 void StreamPipeline::buildFilters(AVRational sampleAspect, const AVChannelLayout& layout) {
     if (m_type == AVMEDIA_TYPE_VIDEO) {
         m_filters = std::make_unique<FilterGraph>(
-            "buffer", videoSourceArguments(m_shape, sampleAspect, m_decoderTimeBase, m_sourceRate),
+            "buffer",
+            videoSourceArguments(std::get<VideoShape>(m_shape), sampleAspect, m_decoderTimeBase,
+                                 m_sourceRate),
             m_chain);
         return;
     }
     m_filters = std::make_unique<FilterGraph>(
-        "abuffer", audioSourceArguments(m_shape, layout, m_decoderTimeBase), m_chain);
+        "abuffer", audioSourceArguments(std::get<AudioShape>(m_shape), layout, m_decoderTimeBase),
+        m_chain);
     if (m_sinkFrameSize > 0) {
         // Regroup the samples into the frames the encoder takes.
         av_buffersink_set_frame_size(m_filters->sink(), static_cast<unsigned>(m_sinkFrameSize));

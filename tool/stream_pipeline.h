@@ -7,12 +7,27 @@
 #include "output_plan.h"
 #include "packet_encoder.h"
 
-#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <variant>
 
 namespace tool {
+
+// What a filter graph's source was set up for; a frame of another shape needs a new graph.
+struct VideoShape {
+    int width = 0;
+    int height = 0;
+    int pixelFormat = -1;
+    bool operator==(const VideoShape&) const = default;
+};
+struct AudioShape {
+    int sampleRate = 0;
+    int sampleFormat = -1;
+    int channels = 0;
+    bool operator==(const AudioShape&) const = default;
+};
+using FrameShape = std::variant<VideoShape, AudioShape>;
 
 // Receivers of what a step produces; they may take the frame's or packet's reference.
 // end: where the frame after this one is due, in the decoder's time base.
@@ -57,7 +72,7 @@ private:
     AVRational m_decoderTimeBase;
     std::unique_ptr<FilterGraph> m_filters;
     std::string m_chain;
-    std::array<int, 3> m_shape{};
+    FrameShape m_shape;
     AVRational m_sourceRate{0, 1};
     int m_sinkFrameSize = 0;
     std::unique_ptr<PacketEncoder> m_encoder;
