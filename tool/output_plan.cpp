@@ -1,5 +1,6 @@
 #include "output_plan.h"
 
+#include "nearest_value.h"
 #include "tool_error.h"
 
 #include <algorithm>
@@ -7,6 +8,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <map>
+#include <string_view>
 
 extern "C" {
 #include <libavutil/channel_layout.h>
@@ -39,9 +41,45 @@ bool isAmrName(const std::string& name) {
     return name == "amr_nb" || name == "amrnb" || name == "libopencore_amrnb";
 }
 
-bool isProgramStream(const AVOutputFormat* format) {
-    const std::string name = format->name;
-    return name == "mpeg" || name == "vcd" || name == "svcd" || name == "dvd" || name == "vob";
+// What containers need beyond what libavformat says of them, one row per container.
+struct ContainerRule {
+    std::string_view format;
+    // Codecs libavformat accepts for it but players do not.
+    std::vector<AVCodecID> refused;
+    // When not empty, the only audio codecs it carries.
+    std::vector<AVCodecID> audioCarried;
+    // When not empty, the only sample rates it stores MP3 at.
+    std::vector<int> mp3Rates;
+    // Packets are limited in size, so frames are kept small.
+    bool smallFrames = false;
+};
+
+const std::vector<AVCodecID> programStreamAudio{AV_CODEC_ID_MP1, AV_CODEC_ID_MP2, AV_CODEC_ID_MP3,
+                                                AV_CODEC_ID_AC3, AV_CODEC_ID_DTS};
+
+const ContainerRule containerRules[] = {
+    // FLV lists H.263 but plays only its own flavour of it, and MP3 at three rates only.
+    {"flv", {AV_CODEC_ID_H263}, {}, {44100, 22050, 11025}, false},
+    {"mpeg", {}, programStreamAudio, {}, false},
+    {"vcd", {}, programStreamAudio, {}, false},
+    {"svcd", {}, programStreamAudio, {}, false},
+    {"dvd", {}, programStreamAudio, {}, false},
+    {"vob", {}, programStreamAudio, {}, false},
+    {"rm", {}, {}, {}, true},
+};
+
+const ContainerRule& ruleFor(const AVOutputFormat* format) {
+    static const ContainerRule none{};
+    for (const ContainerRule& rule : containerRules) {
+        if (rule.format == format->name) {
+            return rule;
+        }
+    }
+    return none;
+}
+
+bool contains(const std::vector<AVCodecID>& codecs, AVCodecID codec) {
+    return std::find(codecs.begin(), codecs.end(), codec) != codecs.end();
 }
 
 std::string kbit(int64_t bitsPerSecond) {
@@ -100,14 +138,9 @@ int evenAtLeastTwo(int value) {
 std::pair<int, int> allowedSize(AVCodecID codec, int width, int height) {
     switch (codec) {
     case AV_CODEC_ID_H263: {
-        auto best = h263Sizes[0];
-        for (const auto& size : h263Sizes) {
-            const int distance = std::abs(size.first - width) + std::abs(size.second - height);
-            if (distance < std::abs(best.first - width) + std::abs(best.second - height)) {
-                best = size;
-            }
-        }
-        return best;
+        return nearestValue(h263Sizes, [&](const std::pair<int, int>& size) {
+            return std::abs(size.first - width) + std::abs(size.second - height);
+        });
     }
     case AV_CODEC_ID_RV10:
     case AV_CODEC_ID_RV20: {
@@ -244,16 +277,6 @@ void keepFramesSmall(VideoPlan& plan, std::vector<std::string>& warnings) {
     }
 }
 
-int nearestSampleRate(const std::vector<int>& allowed, int wanted) {
-    int best = allowed.front();
-    for (int rate : allowed) {
-        if (std::abs(rate - wanted) < std::abs(best - wanted)) {
-            best = rate;
-        }
-    }
-    return best;
-}
-
 std::vector<int> allowedSampleRates(const AVOutputFormat* format, const AVCodec* encoder) {
     std::vector<int> rates;
     if (encoder != nullptr && encoder->supported_samplerates != nullptr) {
@@ -261,10 +284,9 @@ std::vector<int> allowedSampleRates(const AVOutputFormat* format, const AVCodec*
             rates.push_back(*rate);
         }
     }
-    // FLV stores MP3 only at 44.1, 22.05 or 11.025 kHz.
-    if (encoder != nullptr && encoder->id == AV_CODEC_ID_MP3 &&
-        std::string(format->name) == "flv") {
-        rates = {44100, 22050, 11025};
+    const ContainerRule& rule = ruleFor(format);
+    if (encoder != nullptr && encoder->id == AV_CODEC_ID_MP3 && !rule.mp3Rates.empty()) {
+        rates = rule.mp3Rates;
     }
     return rates;
 }
@@ -273,26 +295,22 @@ int allowedChannels(const AVCodec* encoder, int wanted) {
     if (encoder->ch_layouts == nullptr) {
         return wanted;
     }
-    int best = 0;
+    std::vector<int> counts;
     for (const AVChannelLayout* layout = encoder->ch_layouts; layout->nb_channels != 0; ++layout) {
-        const int count = layout->nb_channels;
-        if (best == 0 || std::abs(count - wanted) < std::abs(best - wanted) ||
-            (std::abs(count - wanted) == std::abs(best - wanted) && count < best)) {
-            best = count;
-        }
+        counts.push_back(layout->nb_channels);
     }
-    return best;
+    if (counts.empty()) {
+        return wanted;
+    }
+    // Between two equally near counts, the smaller.
+    return nearestValue(counts,
+                        [&](int count) { return std::pair(std::abs(count - wanted), count); });
 }
 
 int64_t allowedMp2Rate(int sampleRate, int64_t wanted) {
     const auto& table = sampleRate >= 32000 ? mp2Rates : mp2HalfRates;
-    int best = table.front();
-    for (int rate : table) {
-        if (std::llabs(rate * 1000LL - wanted) < std::llabs(best * 1000LL - wanted)) {
-            best = rate;
-        }
-    }
-    return best * 1000LL;
+    return nearestValue(table, [&](int rate) { return std::llabs(rate * 1000LL - wanted); }) *
+           1000LL;
 }
 
 AudioPlan planAmr(const ToolOptions& options, const AudioSource& source,
@@ -333,7 +351,9 @@ AudioPlan planAudio(const ToolOptions& options, const AudioSource& source,
 
     const int wantedRate = options.sampleRate.value_or(source.sampleRate);
     const std::vector<int> rates = allowedSampleRates(format, encoder);
-    plan.sampleRate = rates.empty() ? wantedRate : nearestSampleRate(rates, wantedRate);
+    plan.sampleRate =
+        rates.empty() ? wantedRate
+                      : nearestValue(rates, [&](int rate) { return std::abs(rate - wantedRate); });
     if (plan.sampleRate != wantedRate) {
         warnings.push_back(std::string(encoder->name) + " cannot encode at " +
                            std::to_string(wantedRate) + " Hz: using the nearest rate " +
@@ -374,15 +394,10 @@ const AVCodec* requireEncoder(const std::string& name, AVMediaType type, const c
 const AVCodec* fitContainer(const AVCodec* encoder, const AVOutputFormat* format,
                             const std::string& destination, AVMediaType type,
                             std::vector<std::string>& warnings) {
-    bool refused = containerRefuses(format, encoder->id);
-    // FLV lists H.263 but plays only its own flavour of it.
-    if (encoder->id == AV_CODEC_ID_H263 && std::string(format->name) == "flv") {
-        refused = true;
-    }
-    if (type == AVMEDIA_TYPE_AUDIO && isProgramStream(format)) {
-        const std::array<AVCodecID, 5> carried{AV_CODEC_ID_MP1, AV_CODEC_ID_MP2, AV_CODEC_ID_MP3,
-                                               AV_CODEC_ID_AC3, AV_CODEC_ID_DTS};
-        refused = std::find(carried.begin(), carried.end(), encoder->id) == carried.end();
+    const ContainerRule& rule = ruleFor(format);
+    bool refused = containerRefuses(format, encoder->id) || contains(rule.refused, encoder->id);
+    if (type == AVMEDIA_TYPE_AUDIO && !rule.audioCarried.empty()) {
+        refused = !contains(rule.audioCarried, encoder->id);
     }
     if (!refused) {
         return encoder;
@@ -440,7 +455,7 @@ OutputPlan planOutput(const ToolOptions& options, const InputSummary& input) {
         encoder =
             fitContainer(encoder, plan.format, destination, AVMEDIA_TYPE_VIDEO, plan.warnings);
         plan.video = planVideo(options, *input.video, encoder, plan.warnings);
-        if (std::string(plan.format->name) == "rm") {
+        if (ruleFor(plan.format).smallFrames) {
             keepFramesSmall(*plan.video, plan.warnings);
         }
     }
