@@ -26,7 +26,8 @@ CodecContextPtr allocate(const AVCodec* encoder) {
 void open(AVCodecContext* context, const AVCodec* encoder, AVDictionary** settings) {
     const int opened = avcodec_open2(context, encoder, settings);
     av_dict_free(settings);
-    check(opened, std::string("cannot start the ") + encoder->name + " encoder");
+    check(opened, std::string("cannot start the ") + encoder->name + " encoder",
+          FailureKind::UnsupportedSetting);
 }
 
 } // namespace

@@ -20,10 +20,10 @@ const std::map<std::string, ValueSetter>& valueOptions() {
         {"-i",
          [](ToolOptions& o, const std::string& opt, const std::string& v) {
              if (!o.input.empty()) {
-                 throw ToolError("option " + opt + " given twice");
+                 throw ToolError("option " + opt + " given twice", FailureKind::UnsupportedSetting);
              }
              if (v.empty()) {
-                 throw ToolError("empty input path for -i");
+                 throw ToolError("empty input path for -i", FailureKind::UnsupportedSetting);
              }
              o.input = v;
          }},
@@ -95,7 +95,8 @@ ToolOptions parseCommandLine(const std::vector<std::string>& arguments) {
     ToolOptions options;
     // "-i a b -b": the value is missing, whatever else is wrong.
     if (!arguments.empty() && valueOptions().contains(arguments.back())) {
-        throw ToolError("missing value for option " + arguments.back());
+        throw ToolError("missing value for option " + arguments.back(),
+                        FailureKind::UnsupportedSetting);
     }
     bool haveDestination = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
@@ -106,27 +107,29 @@ ToolOptions parseCommandLine(const std::vector<std::string>& arguments) {
         }
         if (const auto option = valueOptions().find(argument); option != valueOptions().end()) {
             if (i + 1 >= arguments.size()) {
-                throw ToolError("missing value for option " + argument);
+                throw ToolError("missing value for option " + argument,
+                                FailureKind::UnsupportedSetting);
             }
             option->second(options, argument, arguments[++i]);
             continue;
         }
         // The last word is the destination, whatever its first character.
         if (argument.size() > 1 && argument[0] == '-' && i + 1 != arguments.size()) {
-            throw ToolError("unknown option " + argument);
+            throw ToolError("unknown option " + argument, FailureKind::UnsupportedSetting);
         }
         if (i + 1 != arguments.size()) {
             throw ToolError("unexpected argument \"" + argument +
-                            "\" (the destination must come last)");
+                                "\" (the destination must come last)",
+                            FailureKind::UnsupportedSetting);
         }
         options.destination = argument;
         haveDestination = true;
     }
     if (options.input.empty()) {
-        throw ToolError("no input file given (-i)");
+        throw ToolError("no input file given (-i)", FailureKind::UnsupportedSetting);
     }
     if (!haveDestination || options.destination.empty()) {
-        throw ToolError("no destination file given");
+        throw ToolError("no destination file given", FailureKind::UnsupportedSetting);
     }
     return options;
 }

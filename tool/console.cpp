@@ -2,6 +2,7 @@
 
 #include "tool_error.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <mutex>
 #include <string>
@@ -103,9 +104,34 @@ std::string avErrorText(int code) {
     return text;
 }
 
-int check(int code, const std::string& what) {
+std::string_view failureKey(FailureKind kind) {
+    switch (kind) {
+    case FailureKind::NotMedia:
+        return "not-media";
+    case FailureKind::NoUsableStream:
+        return "no-usable-stream";
+    case FailureKind::SourceUnreadable:
+        return "source-unreadable";
+    case FailureKind::OutputUnwritable:
+        return "output-unwritable";
+    case FailureKind::DiskFull:
+        return "disk-full";
+    case FailureKind::UnsupportedSetting:
+        return "unsupported-setting";
+    case FailureKind::Internal:
+        break;
+    }
+    return "internal";
+}
+
+bool isNoRoom(int error) {
+    return error == ENOSPC || error == EDQUOT;
+}
+
+int check(int code, const std::string& what, FailureKind kind) {
     if (code < 0) {
-        throw ToolError(what + ": " + avErrorText(code));
+        throw ToolError(what + ": " + avErrorText(code),
+                        isNoRoom(AVUNERROR(code)) ? FailureKind::DiskFull : kind);
     }
     return code;
 }

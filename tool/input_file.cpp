@@ -20,13 +20,13 @@ void requireReadableFile(const std::string& path) {
     std::error_code error;
     const auto status = std::filesystem::status(path, error);
     if (error || !std::filesystem::exists(status)) {
-        throw ToolError("input file not found: " + path);
+        throw ToolError("input file not found: " + path, FailureKind::SourceUnreadable);
     }
     if (!std::filesystem::is_regular_file(status)) {
-        throw ToolError("input is not a file: " + path);
+        throw ToolError("input is not a file: " + path, FailureKind::SourceUnreadable);
     }
     if (std::filesystem::file_size(path, error) == 0 && !error) {
-        throw ToolError("input file is empty: " + path);
+        throw ToolError("input file is empty: " + path, FailureKind::NotMedia);
     }
 }
 
@@ -83,7 +83,8 @@ InputFile::InputFile(const std::string& path) {
     }
     const int found = avformat_find_stream_info(raw, nullptr);
     if (found < 0) {
-        throw ToolError("cannot read the streams of " + path + ": " + avErrorText(found));
+        throw ToolError("cannot read the streams of " + path + ": " + avErrorText(found),
+                        FailureKind::NotMedia);
     }
     m_video = chooseStream(raw, AVMEDIA_TYPE_VIDEO);
     m_audio = chooseStream(raw, AVMEDIA_TYPE_AUDIO);
@@ -97,7 +98,8 @@ InputFile::InputFile(const std::string& path) {
         m_audio = nullptr;
     }
     if (m_video == nullptr && m_audio == nullptr) {
-        throw ToolError("input holds no audio or video that can be decoded: " + path);
+        throw ToolError("input holds no audio or video that can be decoded: " + path,
+                        FailureKind::NoUsableStream);
     }
 }
 

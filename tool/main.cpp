@@ -11,6 +11,17 @@
 #include <unistd.h>
 #include <vector>
 
+namespace {
+
+// The kind on a line of its own first, so a reader that keeps only the last line still
+// gets the reason.
+void printFailure(tool::FailureKind kind, const std::string& reason) {
+    tool::printLine("failure: " + std::string(tool::failureKey(kind)));
+    tool::printLine("error: " + reason);
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
     tool::installStopHandlers();
     // Nothing is ever read. Standard input may be absent; /dev/null takes descriptor 0 so that
@@ -25,9 +36,10 @@ int main(int argc, char** argv) {
         tool::transcode(tool::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc)));
         return EXIT_SUCCESS;
     } catch (const tool::ToolError& error) {
-        tool::printLine(std::string("error: ") + error.what());
+        printFailure(error.kind(), error.what());
     } catch (const std::exception& error) {
-        tool::printLine(std::string("error: unexpected failure: ") + error.what());
+        printFailure(tool::FailureKind::Internal,
+                     std::string("unexpected failure: ") + error.what());
     }
     return EXIT_FAILURE;
 }

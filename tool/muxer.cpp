@@ -84,7 +84,8 @@ int Muxer::addStream(const PacketEncoder& encoder) {
 }
 
 void Muxer::writeHeader() {
-    check(avformat_write_header(m_context, nullptr), "cannot start the output file");
+    check(avformat_write_header(m_context, nullptr), "cannot start the output file",
+          FailureKind::OutputUnwritable);
 }
 
 void Muxer::write(AVPacket* packet, int streamIndex, AVRational timeBase) {
@@ -94,9 +95,10 @@ void Muxer::write(AVPacket* packet, int streamIndex, AVRational timeBase) {
     const int written = av_interleaved_write_frame(m_context, packet);
     if (written == AVERROR_PATCHWELCOME) {
         throw ToolError(std::string("a frame is too large for a ") + m_context->oformat->name +
-                        " file");
+                            " file",
+                        FailureKind::UnsupportedSetting);
     }
-    check(written, "cannot write the output file");
+    check(written, "cannot write the output file", FailureKind::OutputUnwritable);
     ++m_packets;
 }
 
@@ -119,9 +121,10 @@ void Muxer::keepIncreasing(AVPacket* packet) {
 }
 
 void Muxer::finish() {
-    check(av_write_trailer(m_context), "cannot finish the output file");
+    check(av_write_trailer(m_context), "cannot finish the output file",
+          FailureKind::OutputUnwritable);
     avio_flush(m_output);
-    check(m_output->error, "cannot write the output file");
+    check(m_output->error, "cannot write the output file", FailureKind::OutputUnwritable);
 }
 
 } // namespace tool

@@ -71,8 +71,9 @@ AVFormatContext* openNamedSource(const std::string& path) {
     if (const AVInputFormat* guess = firstGuess(path);
         guess != nullptr && readsAList(guess->name)) {
         throw ToolError("input is a playlist or a list of other files (" +
-                        std::string(guess->name) +
-                        "); only the named file itself is read: " + path);
+                            std::string(guess->name) +
+                            "); only the named file itself is read: " + path,
+                        FailureKind::NotMedia);
     }
     AVFormatContext* context = avformat_alloc_context();
     if (context == nullptr) {
@@ -91,13 +92,16 @@ AVFormatContext* openNamedSource(const std::string& path) {
     av_dict_free(&settings);
     if (opened < 0) {
         if (opened == AVERROR_INVALIDDATA) {
-            throw ToolError("input is not a media file this tool can read: " + path);
+            throw ToolError("input is not a media file this tool can read: " + path,
+                            FailureKind::NotMedia);
         }
         if (opened == AVERROR(EPERM)) {
             throw ToolError("input refers to other files; only the named file itself is read: " +
-                            path);
+                                path,
+                            FailureKind::NotMedia);
         }
-        throw ToolError("cannot open input " + path + ": " + avErrorText(opened));
+        throw ToolError("cannot open input " + path + ": " + avErrorText(opened),
+                        FailureKind::SourceUnreadable);
     }
     return context;
 }

@@ -65,8 +65,9 @@ private:
     sigset_t m_previous;
 };
 
-std::string systemError(const std::string& what, int error) {
-    return what + ": " + std::strerror(error);
+ToolError systemError(const std::string& what, int error) {
+    return ToolError(what + ": " + std::strerror(error),
+                     isNoRoom(error) ? FailureKind::DiskFull : FailureKind::OutputUnwritable);
 }
 
 // Short and fixed in length, so it fits beside any destination name the file system allows;
@@ -106,13 +107,15 @@ void checkDestination(const std::string& source, const std::string& destination,
     struct stat resolved {};
     if (::stat(source.c_str(), &input) == 0 && ::stat(destination.c_str(), &resolved) == 0 &&
         input.st_dev == resolved.st_dev && input.st_ino == resolved.st_ino) {
-        throw ToolError("the destination is the source file: " + destination);
+        throw ToolError("the destination is the source file: " + destination,
+                        FailureKind::OutputUnwritable);
     }
     if (!overwrite) {
-        throw ToolError("destination exists (use -y to overwrite): " + destination);
+        throw ToolError("destination exists (use -y to overwrite): " + destination,
+                        FailureKind::OutputUnwritable);
     }
     if (S_ISDIR(resolved.st_mode)) {
-        throw ToolError("destination is a folder: " + destination);
+        throw ToolError("destination is a folder: " + destination, FailureKind::OutputUnwritable);
     }
 }
 
@@ -121,11 +124,11 @@ OutputFile::OutputFile(std::string destination, bool overwrite)
     const std::filesystem::path destinationPath(m_destination);
     const std::string folder = folderOf(m_destination);
     if (!destinationPath.has_filename()) {
-        throw ToolError("destination is a folder: " + m_destination);
+        throw ToolError("destination is a folder: " + m_destination, FailureKind::OutputUnwritable);
     }
     m_folder = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (m_folder < 0) {
-        throw ToolError(systemError("cannot write " + m_destination, errno));
+        throw systemError("cannot write " + m_destination, errno);
     }
     for (int attempt = 0; m_file < 0 && attempt < 100; ++attempt) {
         m_name = temporaryName();
@@ -134,7 +137,7 @@ OutputFile::OutputFile(std::string destination, bool overwrite)
         if (m_file < 0 && errno != EEXIST) {
             const int error = errno;
             ::close(m_folder);
-            throw ToolError(systemError("cannot write " + m_destination, error));
+            throw systemError("cannot write " + m_destination, error);
         }
     }
     struct stat status {};
@@ -146,7 +149,7 @@ OutputFile::OutputFile(std::string destination, bool overwrite)
             ::close(m_file);
         }
         ::close(m_folder);
-        throw ToolError(systemError("cannot write " + m_destination, error));
+        throw systemError("cannot write " + m_destination, error);
     }
     {
         SignalBlock block;
@@ -180,7 +183,7 @@ int64_t OutputFile::commit() {
     // The data reaches the disk before the name does: a crash leaves the old destination or
     // the whole new one, never a torn file.
     if (::fdatasync(m_file) != 0 || ::fstat(m_file, &status) != 0) {
-        throw ToolError(systemError("cannot write " + m_destination, errno));
+        throw systemError("cannot write " + m_destination, errno);
     }
     const std::string name = std::filesystem::path(m_destination).filename().string();
     SignalBlock block;
@@ -189,7 +192,7 @@ int64_t OutputFile::commit() {
                                     m_overwrite ? 0U : static_cast<unsigned>(RENAME_NOREPLACE));
     if (renamed != 0) {
         const int error = errno;
-        throw ToolError(systemError("cannot move the finished file onto " + m_destination, error));
+        throw systemError("cannot move the finished file onto " + m_destination, error);
     }
     m_committed = true;
     unfinished.store(nullptr);

@@ -102,14 +102,16 @@ const AVOutputFormat* chooseFormat(const ToolOptions& options) {
     if (options.format) {
         const AVOutputFormat* format = av_guess_format(options.format->c_str(), nullptr, nullptr);
         if (format == nullptr) {
-            throw ToolError("unknown container format \"" + *options.format + "\" for -f");
+            throw ToolError("unknown container format \"" + *options.format + "\" for -f",
+                            FailureKind::UnsupportedSetting);
         }
         return format;
     }
     const AVOutputFormat* format = av_guess_format(nullptr, options.destination.c_str(), nullptr);
     if (format == nullptr) {
         throw ToolError("cannot tell the container from the destination name \"" +
-                        options.destination + "\"; give one with -f");
+                            options.destination + "\"; give one with -f",
+                        FailureKind::UnsupportedSetting);
     }
     return format;
 }
@@ -385,7 +387,8 @@ const AVCodec* requireEncoder(const std::string& name, AVMediaType type, const c
     const AVCodec* encoder = findEncoder(name, type);
     if (encoder == nullptr) {
         throw ToolError("unknown " + std::string(av_get_media_type_string(type)) + " codec \"" +
-                        name + "\" for " + option);
+                            name + "\" for " + option,
+                        FailureKind::UnsupportedSetting);
     }
     return encoder;
 }
@@ -404,7 +407,8 @@ const AVCodec* fitContainer(const AVCodec* encoder, const AVOutputFormat* format
     }
     const AVCodec* replacement = defaultEncoder(format, destination, type);
     if (replacement == nullptr) {
-        throw ToolError(std::string(format->name) + " files cannot hold " + encoder->name);
+        throw ToolError(std::string(format->name) + " files cannot hold " + encoder->name,
+                        FailureKind::UnsupportedSetting);
     }
     const AVCodecDescriptor* from = avcodec_descriptor_get(encoder->id);
     const AVCodecDescriptor* to = avcodec_descriptor_get(replacement->id);
@@ -450,7 +454,8 @@ OutputPlan planOutput(const ToolOptions& options, const InputSummary& input) {
                                      ? findEncoder(*options.videoCodec, AVMEDIA_TYPE_VIDEO)
                                      : defaultEncoder(plan.format, destination, AVMEDIA_TYPE_VIDEO);
         if (encoder == nullptr) {
-            throw ToolError(std::string("no video encoder for ") + plan.format->name + " files");
+            throw ToolError(std::string("no video encoder for ") + plan.format->name + " files",
+                            FailureKind::UnsupportedSetting);
         }
         encoder =
             fitContainer(encoder, plan.format, destination, AVMEDIA_TYPE_VIDEO, plan.warnings);
@@ -479,8 +484,8 @@ OutputPlan planOutput(const ToolOptions& options, const InputSummary& input) {
                                          ? findEncoder(*options.audioCodec, AVMEDIA_TYPE_AUDIO)
                                          : ffmpegDefault;
             if (encoder == nullptr) {
-                throw ToolError(std::string("no audio encoder for ") + plan.format->name +
-                                " files");
+                throw ToolError(std::string("no audio encoder for ") + plan.format->name + " files",
+                                FailureKind::UnsupportedSetting);
             }
             encoder =
                 fitContainer(encoder, plan.format, destination, AVMEDIA_TYPE_AUDIO, plan.warnings);
@@ -490,7 +495,8 @@ OutputPlan planOutput(const ToolOptions& options, const InputSummary& input) {
 
     if (!plan.video && !plan.audio) {
         throw ToolError(std::string("the input has no stream that a ") + plan.format->name +
-                        " file can hold");
+                            " file can hold",
+                        FailureKind::NoUsableStream);
     }
     return plan;
 }

@@ -18,7 +18,8 @@ CodecContextPtr openDecoder(AVStream* stream) {
     const AVCodec* codec = avcodec_find_decoder(stream->codecpar->codec_id);
     if (codec == nullptr) {
         throw ToolError("no decoder for " +
-                        std::string(avcodec_get_name(stream->codecpar->codec_id)));
+                            std::string(avcodec_get_name(stream->codecpar->codec_id)),
+                        FailureKind::NoUsableStream);
     }
     CodecContextPtr context(avcodec_alloc_context3(codec));
     if (!context) {

@@ -76,7 +76,8 @@ Norm guessNorm(AVRational inputFrameRate) {
 void requireKnownTarget(const std::string& option, const std::string& value) {
     if (parseTarget(value).disc == nullptr) {
         throw ToolError("unknown target \"" + value + "\" for " + option +
-                        " (use vcd, svcd or dvd, optionally with pal-, ntsc- or film-)");
+                            " (use vcd, svcd or dvd, optionally with pal-, ntsc- or film-)",
+                        FailureKind::UnsupportedSetting);
     }
 }
 

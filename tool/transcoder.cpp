@@ -68,8 +68,10 @@ void transcode(ToolOptions options) {
         printWarning(std::to_string(damagedPackets) + " damaged packets of the input were skipped");
     }
     if (muxer.packetsWritten() == 0) {
-        throw ToolError(damaged ? "nothing in the input could be decoded"
-                                : "the input holds no audio or video to convert");
+        throw damaged
+            ? ToolError("nothing in the input could be decoded", FailureKind::SourceUnreadable)
+            : ToolError("the input holds no audio or video to convert",
+                        FailureKind::NoUsableStream);
     }
     muxer.finish();
     progress.finish();

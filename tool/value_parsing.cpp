@@ -16,7 +16,8 @@ namespace {
 
 [[noreturn]] void invalid(const std::string& option, const std::string& value,
                           const std::string& expected) {
-    throw ToolError("invalid value \"" + value + "\" for " + option + " (" + expected + ")");
+    throw ToolError("invalid value \"" + value + "\" for " + option + " (" + expected + ")",
+                    FailureKind::UnsupportedSetting);
 }
 
 bool parseDecimal(const std::string& value, double& result) {

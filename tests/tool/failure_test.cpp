@@ -1,5 +1,5 @@
-// Every failure ends with a non-zero status, a last line "error: <reason>", no destination
-// and no ".part" left behind.
+// Every failure ends with a non-zero status, a line "failure: <kind>", a last line
+// "error: <reason>", no destination and no ".part" left behind.
 #include "media_maker.h"
 #include "tool_runner.h"
 
@@ -55,6 +55,7 @@ struct FailureCase {
     const char* name;
     std::vector<std::string> arguments; // "@" stands for the test folder
     const char* reasonPart;             // text the error line must contain
+    const char* kind;                   // the key of the "failure:" line before it
 };
 
 std::string expand(const std::string& word, const std::filesystem::path& folder) {
@@ -62,25 +63,56 @@ std::string expand(const std::string& word, const std::filesystem::path& folder)
 }
 
 const FailureCase failureCases[] = {
-    {"MissingInput", {"-i", "@/absent.avi", "-y", "@/out.avi"}, "not found"},
-    {"EmptyFile", {"-i", "@/empty.mp4", "-y", "@/out.avi"}, "empty"},
-    {"RandomBytes", {"-i", "@/noise.mp4", "-y", "@/out.avi"}, "noise.mp4"},
-    {"TextNamedAvi", {"-i", "@/notes.avi", "-y", "@/out.mp3"}, "notes.avi"},
+    {"MissingInput", {"-i", "@/absent.avi", "-y", "@/out.avi"}, "not found", "source-unreadable"},
+    {"EmptyFile", {"-i", "@/empty.mp4", "-y", "@/out.avi"}, "empty", "not-media"},
+    {"RandomBytes", {"-i", "@/noise.mp4", "-y", "@/out.avi"}, "noise.mp4", "not-media"},
+    {"TextNamedAvi", {"-i", "@/notes.avi", "-y", "@/out.mp3"}, "notes.avi", "not-media"},
     {"UnknownVideoCodec",
      {"-i", "@/clip.avi", "-y", "-vcodec", "nosuchcodec", "@/out.avi"},
-     "-vcodec"},
-    {"UnknownAudioCodec", {"-i", "@/clip.avi", "-y", "-acodec", "h264", "@/out.avi"}, "-acodec"},
-    {"UnknownOption", {"-i", "@/clip.avi", "-y", "-frobnicate", "@/out.avi"}, "-frobnicate"},
-    {"MissingValue", {"-i", "@/clip.avi", "-y", "@/out.avi", "-b"}, "-b"},
-    {"NonsenseValue", {"-i", "@/clip.avi", "-y", "-r", "fast", "@/out.avi"}, "-r"},
-    {"ZeroBitrate", {"-i", "@/clip.avi", "-y", "-ab", "0", "@/out.avi"}, "-ab"},
-    {"BadSize", {"-i", "@/clip.avi", "-y", "-s", "640by480", "@/out.avi"}, "-s"},
-    {"UnknownTarget", {"-i", "@/clip.avi", "-y", "-target", "bluray", "@/out.mpg"}, "-target"},
-    {"UnknownFormat", {"-i", "@/clip.avi", "-y", "-f", "nosuchformat", "@/out.avi"}, "-f"},
-    {"NoDestination", {"-i", "@/clip.avi", "-y"}, "destination"},
-    {"NoStreamTheOutputCanHold", {"-i", "@/silent.avi", "-y", "@/out.mp3"}, "no stream"},
-    {"MissingFolder", {"-i", "@/clip.avi", "-y", "@/no/such/folder/out.avi"}, "folder/out.avi"},
-    {"FolderIsAFile", {"-i", "@/clip.avi", "-y", "@/plain-file/out.avi"}, "plain-file/out.avi"},
+     "-vcodec",
+     "unsupported-setting"},
+    {"UnknownAudioCodec",
+     {"-i", "@/clip.avi", "-y", "-acodec", "h264", "@/out.avi"},
+     "-acodec",
+     "unsupported-setting"},
+    {"UnknownOption",
+     {"-i", "@/clip.avi", "-y", "-frobnicate", "@/out.avi"},
+     "-frobnicate",
+     "unsupported-setting"},
+    {"MissingValue", {"-i", "@/clip.avi", "-y", "@/out.avi", "-b"}, "-b", "unsupported-setting"},
+    {"NonsenseValue",
+     {"-i", "@/clip.avi", "-y", "-r", "fast", "@/out.avi"},
+     "-r",
+     "unsupported-setting"},
+    {"ZeroBitrate",
+     {"-i", "@/clip.avi", "-y", "-ab", "0", "@/out.avi"},
+     "-ab",
+     "unsupported-setting"},
+    {"BadSize",
+     {"-i", "@/clip.avi", "-y", "-s", "640by480", "@/out.avi"},
+     "-s",
+     "unsupported-setting"},
+    {"UnknownTarget",
+     {"-i", "@/clip.avi", "-y", "-target", "bluray", "@/out.mpg"},
+     "-target",
+     "unsupported-setting"},
+    {"UnknownFormat",
+     {"-i", "@/clip.avi", "-y", "-f", "nosuchformat", "@/out.avi"},
+     "-f",
+     "unsupported-setting"},
+    {"NoDestination", {"-i", "@/clip.avi", "-y"}, "destination", "unsupported-setting"},
+    {"NoStreamTheOutputCanHold",
+     {"-i", "@/silent.avi", "-y", "@/out.mp3"},
+     "no stream",
+     "no-usable-stream"},
+    {"MissingFolder",
+     {"-i", "@/clip.avi", "-y", "@/no/such/folder/out.avi"},
+     "folder/out.avi",
+     "output-unwritable"},
+    {"FolderIsAFile",
+     {"-i", "@/clip.avi", "-y", "@/plain-file/out.avi"},
+     "plain-file/out.avi",
+     "output-unwritable"},
 };
 
 class FailureTable : public Failures, public ::testing::WithParamInterface<FailureCase> {};
@@ -97,6 +129,9 @@ TEST_P(FailureTable, EndsWithAnErrorLineAndLeavesNothing) {
     const std::string last = run.lastLine();
     EXPECT_TRUE(last.starts_with("error: ")) << run.output;
     EXPECT_NE(last.find(failure.reasonPart), std::string::npos) << last;
+    const std::vector<std::string> lines = run.lines();
+    ASSERT_GE(lines.size(), 2u) << run.output;
+    EXPECT_EQ(lines[lines.size() - 2], std::string("failure: ") + failure.kind) << run.output;
     EXPECT_FALSE(std::filesystem::exists(s_folder->path() / "out.avi"));
     EXPECT_FALSE(std::filesystem::exists(s_folder->path() / "out.mp3"));
     EXPECT_FALSE(std::filesystem::exists(s_folder->path() / "out.mpg"));
