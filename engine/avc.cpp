@@ -81,15 +81,15 @@ void AVC::applySettings(std::span<const JobSetting> settings) {
 
 void AVC::ConvertMedia(common::VbBool OverWrite) {
     if (m_settings.SourceFile.empty()) {
-        raiseError("No source filename defined");
+        failStart({}, "No source filename defined");
         return;
     }
     if (m_settings.DestFile.empty()) {
-        raiseError("No destination filename defined");
+        failStart({}, "No destination filename defined");
         return;
     }
     if (isSameFile(m_settings.SourceFile, m_settings.DestFile)) {
-        raiseError("Source and destination are the same file");
+        failStart({}, "Source and destination are the same file");
         return;
     }
     const std::string options = assembleOptions(m_settings, OverWrite);
@@ -98,7 +98,7 @@ void AVC::ConvertMedia(common::VbBool OverWrite) {
 
     std::error_code error;
     if (!fs::is_regular_file(toolPath, error)) {
-        raiseError("Unable to locate " + ToolName);
+        failStart(m_commandLine, "Unable to locate " + ToolName);
         return;
     }
     StartProcess(buildArgumentVector(toolPath, m_settings, OverWrite));
@@ -126,7 +126,7 @@ void AVC::StartProcess(const std::vector<std::string>& arguments) {
     // On either failure the pipe's ends close as it goes out of scope: nothing stays open.
     if (platform::createOutputPipe(pipe) != 0 ||
         platform::startProcess(arguments, pipe.writeEnd.get(), process) != 0) {
-        raiseError("Unable to start " + ToolName);
+        failStart(m_commandLine, "Unable to start " + ToolName);
         return;
     }
     // Only the tool may hold a write end, so that its exit ends the pipe.
@@ -140,8 +140,13 @@ void AVC::StartProcess(const std::vector<std::string>& arguments) {
     m_destination = m_settings.DestFile;
     m_lastLine.clear();
     m_temporary.clear();
+    m_toolLines.clear();
+    m_progress.clear();
+    m_log.begin(m_commandLine);
+    m_namedCategory.reset();
     m_outcome = RunOutcome::None;
     m_failureReason.clear();
+    m_failureCategory = FailureCategory::None;
     m_running = true;
     m_tmrAVC.setInterval(PumpIntervalMs);
     m_tmrAVC.setEnabled(true);
@@ -161,6 +166,35 @@ void AVC::tmrAVC_Timer() {
 
 void AVC::raiseError(std::string message) {
     m_owner.ErrorEvent(message);
+}
+
+// A start that fails still leaves a log, so the user can see what was attempted.
+void AVC::failStart(const std::string& commandLine, std::string message) {
+    m_log.begin(commandLine);
+    m_log.end("Not started: " + message);
+    raiseError(std::move(message));
+}
+
+void AVC::readToolLine(std::string_view line) {
+    m_log.addLine(line);
+    if (const std::optional<ProgressSample> sample = parseProgressLine(line))
+        m_progress.add(*sample);
+    else if (const std::optional<FailureCategory> category = parseFailureLine(line))
+        m_namedCategory = category;
+}
+
+std::string AVC::outcomeText() const {
+    switch (m_outcome) {
+    case RunOutcome::Succeeded:
+        return "Finished: " + m_destination;
+    case RunOutcome::Stopped:
+        return "Stopped";
+    case RunOutcome::Failed:
+        return "Failed (" + std::string(failureKey(m_failureCategory)) + "): " + m_failureReason;
+    case RunOutcome::None:
+        break;
+    }
+    return {};
 }
 
 // True once the tool has exited and everything it wrote has been read. A process the tool
@@ -186,6 +220,7 @@ AVC::Drain AVC::drainOutput() {
         case platform::ReadState::Data:
             m_lastLine.feed(buffer.data(), result.count);
             m_temporary.feed(buffer.data(), result.count);
+            m_toolLines.feed(buffer.data(), result.count);
             break;
         case platform::ReadState::NothingYet:
             return Drain::Emptied;
@@ -205,6 +240,7 @@ void AVC::finishRun() {
     m_running = false;
     m_readPipe.close();
     m_process = platform::ChildProcess{};
+    m_toolLines.flush();
     if (status.kind == platform::ExitKind::Exited && status.code == 0) {
         m_outcome = RunOutcome::Succeeded;
     } else if (m_stopRequested) {
@@ -215,7 +251,11 @@ void AVC::finishRun() {
                                        ? unexpectedEndReason(status.code)
                                        : failureReasonFrom(m_lastLine.text());
         m_failureReason = displayText(reason, MaxReasonCharacters);
+        m_failureCategory = status.kind == platform::ExitKind::Signalled
+                                ? FailureCategory::EndedUnexpectedly
+                                : m_namedCategory.value_or(FailureCategory::EndedUnexpectedly);
     }
+    m_log.end(outcomeText());
     if (m_outcome != RunOutcome::Succeeded)
         m_temporary.removeFrom(fs::path(m_destination).parent_path());
     m_tmrAVC.setEnabled(false);

@@ -3,10 +3,14 @@
 #include "common/timer.h"
 #include "common/vb_bool.h"
 #include "engine/announced_file.h"
+#include "engine/conversion_progress.h"
+#include "engine/failure_category.h"
 #include "engine/job_settings.h"
 #include "engine/last_line.h"
 #include "engine/platform/file_descriptor.h"
 #include "engine/platform/process.h"
+#include "engine/run_log.h"
+#include "engine/tool_lines.h"
 
 #include <filesystem>
 #include <optional>
@@ -91,6 +95,13 @@ public:
     const std::string& failureReason() const { return m_failureReason; }
     // The command line of the last start attempt, as text (empty before the first).
     const std::string& commandLine() const { return m_commandLine; }
+    // For a failed run: what kind of failure it was (None otherwise).
+    FailureCategory failureCategory() const { return m_failureCategory; }
+    // How far the current run has come; updated on each tick before Converting, and kept
+    // as it was last reported after Complete.
+    const ConversionProgress& progress() const { return m_progress.progress(); }
+    // The log of the last start attempt: while it runs, and after Complete.
+    std::string logText() const { return m_log.text(); }
 
 private:
     void setText(JobOption option, std::string value);
@@ -105,6 +116,9 @@ private:
     bool pumpOutput();
     enum class Drain { Ended, Emptied, Busy };
     Drain drainOutput();
+    void failStart(const std::string& commandLine, std::string message);
+    void readToolLine(std::string_view line);
+    std::string outcomeText() const;
     void finishRun();
     void abandonRun();
     void reapAbandoned();
@@ -123,10 +137,15 @@ private:
     std::string m_destination;
     LastLine m_lastLine;
     AnnouncedFile m_temporary;
+    ToolLines m_toolLines{[this](std::string_view line) { readToolLine(line); }};
+    ProgressTracker m_progress;
+    RunLog m_log;
+    std::optional<FailureCategory> m_namedCategory;
 
     RunOutcome m_outcome = RunOutcome::None;
     std::string m_failureReason;
     std::string m_commandLine;
+    FailureCategory m_failureCategory = FailureCategory::None;
 };
 
 } // namespace engine

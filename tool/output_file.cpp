@@ -197,7 +197,7 @@ int64_t OutputFile::commit() {
     m_committed = true;
     unfinished.store(nullptr);
     if (::fsync(m_folder) != 0) {
-        printWarning(systemError("the rename may not have reached the disk yet", errno));
+        printWarning(systemError("the rename may not have reached the disk yet", errno).what());
     }
     return status.st_size;
 }

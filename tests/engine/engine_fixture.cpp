@@ -12,13 +12,9 @@ namespace enginetest {
 
 namespace fs = std::filesystem;
 
-namespace {
-
-void pause() {
+void pauseBriefly() {
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
 }
-
-} // namespace
 
 int RecordingOwner::count(const std::string& event) const {
     return static_cast<int>(std::count(events.begin(), events.end(), event));
@@ -31,7 +27,7 @@ int EngineRig::tickUntilComplete(int maxTicks) {
             break;
         ++ticks;
         if (owner.count("Complete") == 0)
-            pause();
+            pauseBriefly();
     }
     return ticks;
 }
@@ -102,7 +98,7 @@ void waitUntilNoChildRuns() {
         const std::string states = childStates();
         if (std::all_of(states.begin(), states.end(), [](char state) { return state == 'Z'; }))
             return;
-        pause();
+        pauseBriefly();
     }
 }
 
@@ -110,7 +106,7 @@ bool waitForFile(const fs::path& file) {
     for (int i = 0; i < 3000; ++i) {
         if (fs::exists(file))
             return true;
-        pause();
+        pauseBriefly();
     }
     return false;
 }

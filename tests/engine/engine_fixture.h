@@ -15,7 +15,11 @@ namespace enginetest {
 // The owner of an engine under test: records every event in order.
 class RecordingOwner : public engine::AVCEvents {
 public:
-    void Converting() override { events.push_back("Converting"); }
+    void Converting() override {
+        events.push_back("Converting");
+        if (onConverting)
+            onConverting();
+    }
     void Complete() override {
         events.push_back("Complete");
         if (onComplete)
@@ -30,6 +34,7 @@ public:
 
     std::vector<std::string> events;
     std::vector<std::string> errors;
+    std::function<void()> onConverting;
     std::function<void()> onComplete;
 };
 
@@ -49,6 +54,8 @@ struct EngineRig {
     engine::AVC avc;
 };
 
+// A short wait between ticks, so the tool gets on meanwhile.
+void pauseBriefly();
 // Resource counts of this test process.
 int openDescriptorCount();
 int childProcessCount();

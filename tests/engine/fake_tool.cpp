@@ -12,6 +12,7 @@
 //                      temporary file
 //   replace            put a new file in the place of ".fake.part"
 //   announce NAME      announce the existing file NAME (relative to the destination's folder)
+//   wait NAME          wait (at most a minute) until the file NAME exists beside it
 //   close              close standard output and standard error
 //   linger NAME MS     start a process that keeps standard output open for MS milliseconds
 //                      and write its process id to the file NAME beside it
@@ -119,6 +120,11 @@ int main(int argc, char** argv) {
             std::string name;
             words >> name;
             std::ofstream(folder / name).flush();
+        } else if (command == "wait") {
+            std::string name;
+            words >> name;
+            for (int i = 0; i < 6000 && !fs::exists(folder / name); ++i)
+                sleepMs(10);
         } else if (command == "part") {
             const fs::path temporary = destinationFolder(argc, argv) / ".fake.part";
             std::ofstream(temporary) << "half-written";

@@ -6,7 +6,10 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <thread>
 
 namespace {
@@ -113,6 +116,102 @@ TEST(RealTool, AStopInMidRunLeavesNoTemporaryFileAndKeepsTheEarlierDestination) 
     std::string content;
     std::getline(in, content);
     EXPECT_EQ(content, "earlier result");
+}
+
+// Each kind of failure the real tool can run into comes with its category.
+struct RealFailureCase {
+    const char* name;
+    std::function<void(EngineRig&)> change; // after the MP3 preset
+    engine::FailureCategory category;
+};
+
+const RealFailureCase RealFailureCases[] = {
+    {"TextIsNoMedia",
+     [](EngineRig& rig) {
+         std::ofstream(rig.folder.file("notes.wav")) << "Shopping list: milk, bread.\n";
+         rig.avc.SourceFile(rig.folder.file("notes.wav").string());
+     },
+     engine::FailureCategory::NotMedia},
+    {"AudioIntoAVideoOnlyFormat",
+     [](EngineRig& rig) {
+         rig.avc.AudioCodec("");
+         rig.avc.ForceFormat("h264");
+         rig.avc.DestFile(rig.folder.file("tone.h264").string());
+     },
+     engine::FailureCategory::NoUsableStream},
+    {"MissingSource",
+     [](EngineRig& rig) { rig.avc.SourceFile(rig.folder.file("gone.wav").string()); },
+     engine::FailureCategory::SourceUnreadable},
+    {"MissingDestinationFolder",
+     [](EngineRig& rig) { rig.avc.DestFile(rig.folder.file("no/such/out.mp3").string()); },
+     engine::FailureCategory::OutputUnwritable},
+    {"UnknownCodec", [](EngineRig& rig) { rig.avc.AudioCodec("no-such-codec"); },
+     engine::FailureCategory::UnsupportedSetting},
+    {"NonsenseBitrate", [](EngineRig& rig) { rig.avc.AudioBitrate("lots"); },
+     engine::FailureCategory::UnsupportedSetting},
+};
+
+class RealFailures : public ::testing::TestWithParam<RealFailureCase> {};
+
+TEST_P(RealFailures, ComeWithTheirCategory) {
+    EngineRig rig;
+    prepare(rig, "mp3");
+    GetParam().change(rig);
+    rig.avc.ConvertMedia(common::VbTrue);
+    ASSERT_TRUE(rig.owner.errors.empty());
+    rig.tickUntilComplete();
+
+    ASSERT_EQ(rig.avc.outcome(), engine::RunOutcome::Failed) << rig.avc.logText();
+    EXPECT_EQ(rig.avc.failureCategory(), GetParam().category) << rig.avc.logText();
+    EXPECT_FALSE(rig.avc.failureReason().empty());
+    EXPECT_NE(rig.avc.logText().find("\nerror: " + rig.avc.failureReason() + "\n"),
+              std::string::npos)
+        << rig.avc.logText();
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, RealFailures, ::testing::ValuesIn(RealFailureCases),
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
+
+// A folder on a tiny file system of its own, seen only by this process and the tools it
+// starts; unmounted with the object.
+class TinyFolder {
+public:
+    TinyFolder(const fs::path& folder, const char* size) : m_folder(folder) {
+        fs::create_directory(folder);
+        if (::unshare(CLONE_NEWNS) != 0 ||
+            ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+            return;
+        const std::string options = std::string("size=") + size;
+        m_mounted = ::mount("tiny", folder.c_str(), "tmpfs", 0, options.c_str()) == 0;
+    }
+    ~TinyFolder() {
+        if (m_mounted)
+            ::umount(m_folder.c_str());
+    }
+    TinyFolder(const TinyFolder&) = delete;
+    TinyFolder& operator=(const TinyFolder&) = delete;
+    bool mounted() const { return m_mounted; }
+
+private:
+    fs::path m_folder;
+    bool m_mounted = false;
+};
+
+TEST(RealFailures, AFullDiskIsNamedSo) {
+    EngineRig rig;
+    prepare(rig, "mp3");
+    writeTone(rig.folder.file("long.wav"), 20); // ten seconds: some 160 KB of MP3
+    TinyFolder tiny(rig.folder.file("tiny"), "16k");
+    if (!tiny.mounted())
+        GTEST_SKIP() << "no private mount namespace for a small file system here";
+    rig.avc.SourceFile(rig.folder.file("long.wav").string());
+    rig.avc.DestFile(rig.folder.file("tiny/long.mp3").string());
+    rig.avc.ConvertMedia(common::VbTrue);
+    rig.tickUntilComplete();
+
+    ASSERT_EQ(rig.avc.outcome(), engine::RunOutcome::Failed) << rig.avc.logText();
+    EXPECT_EQ(rig.avc.failureCategory(), engine::FailureCategory::DiskFull) << rig.avc.logText();
+    EXPECT_TRUE(fs::is_empty(rig.folder.file("tiny")));
 }
 
 } // namespace

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+namespace engine {
+
+// Why a run failed, in a few stable kinds a window can put in its own words. The tool
+// names the kind on a line "failure: <key>" before its "error:" line.
+enum class FailureCategory {
+    None,               // the run did not fail
+    NotMedia,           // the source is no media file
+    NoUsableStream,     // nothing in the source fits the chosen output
+    SourceUnreadable,   // the source cannot be found, opened or read
+    OutputUnwritable,   // the destination cannot be created or written
+    DiskFull,           // no room left where the destination goes
+    UnsupportedSetting, // the tool cannot carry out an option or value
+    EndedUnexpectedly,  // the tool ended without saying why
+    Internal,           // the tool named an internal fault, or a kind this engine does not know
+};
+
+// The category a "failure: <key>" line names; nothing for any other line.
+std::optional<FailureCategory> parseFailureLine(std::string_view line);
+
+// The key of a category, as the tool prints it ("not-media", ...).
+std::string_view failureKey(FailureCategory category);
+
+} // namespace engine

@@ -1,0 +1,112 @@
+#include "engine/progress_line.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <string>
+
+namespace engine {
+
+namespace {
+
+constexpr std::string_view Prefix = "progress:";
+
+bool isBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+void skipBlanks(std::string_view& text) {
+    while (!text.empty() && isBlank(text.front()))
+        text.remove_prefix(1);
+}
+
+std::string_view takeUntil(std::string_view& text, bool (*stop)(char)) {
+    std::size_t length = 0;
+    while (length < text.size() && !stop(text[length]))
+        ++length;
+    const std::string_view taken = text.substr(0, length);
+    text.remove_prefix(length);
+    return taken;
+}
+
+// Plain non-negative decimals only: "-0" would read as zero.
+std::optional<double> parseNumber(std::string_view text) {
+    if (text.empty() || text.front() == '-')
+        return std::nullopt;
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+std::optional<double> parseSpeed(std::string_view text) {
+    if (!text.empty() && (text.back() == 'x' || text.back() == 'X'))
+        text.remove_suffix(1);
+    return parseNumber(text);
+}
+
+} // namespace
+
+std::optional<double> parseClock(std::string_view text) {
+    double total = 0;
+    int parts = 0;
+    while (true) {
+        const std::size_t colon = text.find(':');
+        const std::string_view part = text.substr(0, colon);
+        const std::optional<double> value = parseNumber(part);
+        // Only the last part may have a fraction.
+        if (!value || (colon != std::string_view::npos && part.find('.') != std::string::npos))
+            return std::nullopt;
+        total = total * 60 + *value;
+        if (++parts > 3)
+            return std::nullopt;
+        if (colon == std::string_view::npos)
+            return total;
+        text.remove_prefix(colon + 1);
+    }
+}
+
+std::optional<ProgressSample> parseProgressLine(std::string_view line) {
+    skipBlanks(line);
+    if (!line.starts_with(Prefix))
+        return std::nullopt;
+    line.remove_prefix(Prefix.size());
+
+    std::optional<double> seconds;
+    ProgressSample sample;
+    while (true) {
+        skipBlanks(line);
+        if (line.empty())
+            break;
+        const std::string_view key = takeUntil(line, [](char c) { return c == '=' || isBlank(c); });
+        skipBlanks(line);
+        if (line.empty() || line.front() != '=')
+            return std::nullopt;
+        line.remove_prefix(1);
+        skipBlanks(line);
+        const std::string_view value = takeUntil(line, isBlank);
+        if (value == "N/A")
+            continue;
+        if (key == "time")
+            seconds = parseClock(value);
+        else if (key == "duration")
+            sample.durationSeconds = parseClock(value);
+        else if (key == "percent")
+            sample.percent = parseNumber(value);
+        else if (key == "speed")
+            sample.speed = parseSpeed(value);
+    }
+    if (!seconds)
+        return std::nullopt;
+    sample.seconds = *seconds;
+    if (sample.durationSeconds && *sample.durationSeconds <= 0)
+        sample.durationSeconds.reset();
+    if (!sample.percent && sample.durationSeconds)
+        sample.percent = 100 * sample.seconds / *sample.durationSeconds;
+    if (sample.percent)
+        sample.percent = std::min(100.0, *sample.percent);
+    return sample;
+}
+
+} // namespace engine
