@@ -25,6 +25,26 @@ std::string progressLine(int seconds, int speedTimesTen) {
     return text;
 }
 
+// Starts a run of the stand-in tool doing what the behaviour says.
+void start(EngineRig& rig, const std::string& behaviour) {
+    rig.folder.installTool();
+    rig.folder.setBehaviour(behaviour);
+    rig.setPaths();
+    rig.avc.ConvertMedia(common::VbTrue);
+}
+
+void runToTheEnd(EngineRig& rig, const std::string& behaviour) {
+    start(rig, behaviour);
+    rig.tickUntilComplete();
+}
+
+// Lets a tool waiting for "go" go on, and follows it to its end.
+void releaseToTheEnd(EngineRig& rig) {
+    std::ofstream(rig.folder.file("go")).flush();
+    rig.owner.events.clear();
+    rig.tickUntilComplete();
+}
+
 // Ticks until the owner has seen the condition hold inside a Converting (bounded).
 bool tickUntil(EngineRig& rig, const std::function<bool()>& condition) {
     bool seen = false;
@@ -40,11 +60,8 @@ bool tickUntil(EngineRig& rig, const std::function<bool()>& condition) {
 
 TEST(RunProgress, IsReadBeforeEachConvertingAndKeptAfterComplete) {
     EngineRig rig;
-    rig.folder.installTool();
-    rig.folder.setBehaviour("say " + progressLine(10, 20) + "\nwait go\nsay " +
-                            progressLine(20, 20) + "\nsay " + progressLine(30, 20) + "\nexit 0\n");
-    rig.setPaths();
-    rig.avc.ConvertMedia(common::VbTrue);
+    start(rig, "say " + progressLine(10, 20) + "\nwait go\nsay " + progressLine(20, 20) + "\nsay " +
+                   progressLine(30, 20) + "\nexit 0\n");
     EXPECT_FALSE(rig.avc.progress().percent);
 
     ConversionProgress first;
@@ -60,9 +77,7 @@ TEST(RunProgress, IsReadBeforeEachConvertingAndKeptAfterComplete) {
 
     std::optional<ConversionProgress> lastSeen;
     rig.owner.onConverting = [&] { lastSeen = rig.avc.progress(); };
-    rig.folder.setBehaviour(""); // the tool has read it already
-    std::ofstream(rig.folder.file("go")).flush();
-    rig.tickUntilComplete();
+    releaseToTheEnd(rig);
 
     ASSERT_TRUE(lastSeen);
     EXPECT_DOUBLE_EQ(*lastSeen->percent, 30);
@@ -72,16 +87,12 @@ TEST(RunProgress, IsReadBeforeEachConvertingAndKeptAfterComplete) {
 }
 
 TEST(RunProgress, AnUnknownDurationGivesTimeConvertedOnly) {
-    EngineRig rig;
-    rig.folder.installTool();
     std::string behaviour;
     for (int second = 1; second <= 4; ++second)
         behaviour += "say progress: time=00:00:0" + std::to_string(second) +
                      ".00 duration=N/A percent=N/A speed=1.0x\n";
-    rig.folder.setBehaviour(behaviour + "say junk line\nexit 0\n");
-    rig.setPaths();
-    rig.avc.ConvertMedia(common::VbTrue);
-    rig.tickUntilComplete();
+    EngineRig rig;
+    runToTheEnd(rig, behaviour + "say junk line\nexit 0\n");
 
     EXPECT_DOUBLE_EQ(rig.avc.progress().convertedSeconds, 4);
     EXPECT_FALSE(rig.avc.progress().percent);
@@ -91,30 +102,19 @@ TEST(RunProgress, AnUnknownDurationGivesTimeConvertedOnly) {
 
 TEST(RunProgress, ANewRunStartsFromNothing) {
     EngineRig rig;
-    rig.folder.installTool();
-    rig.folder.setBehaviour("say " + progressLine(50, 10) + "\nexit 0\n");
-    rig.setPaths();
-    rig.avc.ConvertMedia(common::VbTrue);
-    rig.tickUntilComplete();
+    runToTheEnd(rig, "say " + progressLine(50, 10) + "\nexit 0\n");
     ASSERT_TRUE(rig.avc.progress().percent);
 
-    rig.folder.setBehaviour("wait go\nexit 0\n");
-    rig.setPaths();
-    rig.avc.ConvertMedia(common::VbTrue);
+    start(rig, "wait go\nexit 0\n");
     EXPECT_FALSE(rig.avc.progress().percent);
     EXPECT_EQ(rig.avc.progress().convertedSeconds, 0);
-    std::ofstream(rig.folder.file("go")).flush();
-    rig.owner.events.clear();
-    rig.tickUntilComplete();
+    releaseToTheEnd(rig);
 }
 
 TEST(RunLog, ShowsTheCommandLineAndTheLinesWhileRunningAndTheOutcomeAfter) {
     EngineRig rig;
-    rig.folder.installTool();
-    rig.folder.setBehaviour("say first line\nwarn on standard error\nwait go\nsay last line\n"
-                            "exit 0\n");
-    rig.setPaths();
-    rig.avc.ConvertMedia(common::VbTrue);
+    start(rig, "say first line\nwarn on standard error\nwait go\nsay last line\n"
+               "exit 0\n");
     ASSERT_TRUE(tickUntil(
         rig, [&] { return rig.avc.logText().find("on standard error") != std::string::npos; }));
     const std::string during = rig.avc.logText();
@@ -122,8 +122,7 @@ TEST(RunLog, ShowsTheCommandLineAndTheLinesWhileRunningAndTheOutcomeAfter) {
     EXPECT_NE(during.find("first line\non standard error\n"), std::string::npos) << during;
     EXPECT_TRUE(during.ends_with("Running\n")) << during;
 
-    std::ofstream(rig.folder.file("go")).flush();
-    rig.tickUntilComplete();
+    releaseToTheEnd(rig);
     const std::string after = rig.avc.logText();
     EXPECT_NE(after.find("on standard error\nlast line\n"), std::string::npos) << after;
     EXPECT_TRUE(after.ends_with("Finished: " + rig.folder.file("out.mp3").string() + "\n"))
@@ -132,12 +131,8 @@ TEST(RunLog, ShowsTheCommandLineAndTheLinesWhileRunningAndTheOutcomeAfter) {
 
 TEST(RunLog, KeepsOnlyTheLastPartOfAFloodAndSaysSo) {
     EngineRig rig;
-    rig.folder.installTool();
-    rig.folder.setBehaviour("say the very first line\nprint 1048576\nsay the very last line\n"
-                            "exit 0\n");
-    rig.setPaths();
-    rig.avc.ConvertMedia(common::VbTrue);
-    rig.tickUntilComplete();
+    runToTheEnd(rig, "say the very first line\nprint 1048576\nsay the very last line\n"
+                     "exit 0\n");
 
     const std::string log = rig.avc.logText();
     EXPECT_LE(log.size(), engine::RunLog::DefaultBudgetBytes + 1024);
@@ -181,11 +176,7 @@ class FailureCategories : public ::testing::TestWithParam<CategoryCase> {};
 
 TEST_P(FailureCategories, ComeWithTheReason) {
     EngineRig rig;
-    rig.folder.installTool();
-    rig.folder.setBehaviour(GetParam().behaviour);
-    rig.setPaths();
-    rig.avc.ConvertMedia(common::VbTrue);
-    rig.tickUntilComplete();
+    runToTheEnd(rig, GetParam().behaviour);
     ASSERT_EQ(rig.owner.count("Complete"), 1);
     EXPECT_EQ(rig.avc.failureCategory(), GetParam().category);
     EXPECT_EQ(rig.avc.failureReason(), GetParam().reason);
@@ -202,20 +193,12 @@ INSTANTIATE_TEST_SUITE_P(Table, FailureCategories, ::testing::ValuesIn(CategoryC
 
 TEST(FailureCategories, ClearForTheNextRun) {
     EngineRig rig;
-    rig.folder.installTool();
-    rig.folder.setBehaviour("say failure: not-media\nsay error: text\nexit 1\n");
-    rig.setPaths();
-    rig.avc.ConvertMedia(common::VbTrue);
-    rig.tickUntilComplete();
+    runToTheEnd(rig, "say failure: not-media\nsay error: text\nexit 1\n");
     ASSERT_EQ(rig.avc.failureCategory(), FailureCategory::NotMedia);
 
-    rig.folder.setBehaviour("wait go\nexit 0\n");
-    rig.setPaths();
-    rig.avc.ConvertMedia(common::VbTrue);
+    start(rig, "wait go\nexit 0\n");
     EXPECT_EQ(rig.avc.failureCategory(), FailureCategory::None);
-    std::ofstream(rig.folder.file("go")).flush();
-    rig.owner.events.clear();
-    rig.tickUntilComplete();
+    releaseToTheEnd(rig);
     EXPECT_EQ(rig.avc.failureCategory(), FailureCategory::None);
 }
 
