@@ -206,7 +206,8 @@ TEST_F(OutputSafety, NamesWithLineBreaksAndControlCharactersStayOnOneLine) {
     EXPECT_NE(output.find("input: \"in\\nput\\x01.wav\""), std::string::npos) << output;
     EXPECT_NE(output.find("output: \"-out\\r\\x7f.wav\""), std::string::npos) << output;
     EXPECT_NE(output.find("done: \"-out\\r\\x7f.wav\""), std::string::npos) << output;
-    EXPECT_EQ(missing.lines().size(), 1u) << missing.output;
+    ASSERT_EQ(missing.lines().size(), 2u) << missing.output;
+    EXPECT_EQ(missing.lines().front(), "failure: source-unreadable") << missing.output;
     EXPECT_TRUE(missing.lastLine().starts_with("error: ")) << missing.output;
     EXPECT_NE(missing.lastLine().find("no\\nsuch.wav"), std::string::npos) << missing.output;
 }
