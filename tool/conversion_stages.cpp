@@ -88,53 +88,60 @@ bool readInput(AVFormatContext* source, int64_t startMicros, const std::vector<S
     }
 }
 
-// The steps of one stream, each calling the next directly.
-struct DirectChain {
-    DirectChain(StreamPipeline& stream, FaultPoint& filterFault, FaultPoint& encodeFault,
-                FaultPoint& muxFault)
-        : write([&stream, &muxFault](AVPacket* packet) {
-              muxFault.pass();
-              stream.write(packet);
+// The steps of one stream, each calling the next directly; encoded packets go to write.
+class DirectChain {
+public:
+    DirectChain(StreamPipeline& stream, PacketOut write)
+        : m_stream(stream), m_write(std::move(write)), m_encode([this](AVFrame* frame) {
+              m_encodeFault.pass();
+              m_stream.encode(frame, m_write);
           }),
-          encode([this, &stream, &encodeFault](AVFrame* frame) {
-              encodeFault.pass();
-              stream.encode(frame, write);
-          }),
-          filter([this, &stream, &filterFault](AVFrame* frame, int64_t end) {
-              filterFault.pass();
-              stream.filter(frame, end, encode);
+          m_filter([this](AVFrame* frame, int64_t end) {
+              m_filterFault.pass();
+              m_stream.filter(frame, end, m_encode);
           }) {}
     DirectChain(const DirectChain&) = delete;
     DirectChain& operator=(const DirectChain&) = delete;
 
-    PacketOut write;
-    FrameOut encode;
-    DecodedOut filter;
+    void decode(const AVPacket* packet) {
+        m_decodeFault.pass();
+        m_stream.decode(packet, m_filter);
+    }
+    // Drains decoder, filters and encoder in that order.
+    void finish() {
+        m_stream.decode(nullptr, m_filter);
+        m_stream.filter(nullptr, 0, m_encode);
+        m_stream.encode(nullptr, m_write);
+    }
+
+private:
+    StreamPipeline& m_stream;
+    FaultPoint m_decodeFault{"decode"};
+    FaultPoint m_filterFault{"filter"};
+    FaultPoint m_encodeFault{"encode"};
+    PacketOut m_write;
+    FrameOut m_encode;
+    DecodedOut m_filter;
 };
 
 bool runSequential(AVFormatContext* source, int64_t startMicros,
                    const std::vector<StreamRoute>& routes, TimelineMender& timeline,
                    ProgressReporter& progress) {
-    FaultPoint decodeFault("decode");
-    FaultPoint filterFault("filter");
-    FaultPoint encodeFault("encode");
     FaultPoint muxFault("mux");
     std::vector<std::unique_ptr<DirectChain>> chains;
     for (const StreamRoute& route : routes) {
+        StreamPipeline& stream = *route.pipeline;
         chains.push_back(
-            std::make_unique<DirectChain>(*route.pipeline, filterFault, encodeFault, muxFault));
+            std::make_unique<DirectChain>(stream, [&stream, &muxFault](AVPacket* packet) {
+                muxFault.pass();
+                stream.write(packet);
+            }));
     }
-    const bool complete = readInput(
-        source, startMicros, routes, timeline, progress, [&](std::size_t route, AVPacket* packet) {
-            decodeFault.pass();
-            routes[route].pipeline->decode(packet, chains[route]->filter);
-        });
-    for (std::size_t route = 0; route < routes.size(); ++route) {
-        StreamPipeline& stream = *routes[route].pipeline;
-        const DirectChain& chain = *chains[route];
-        stream.decode(nullptr, chain.filter);
-        stream.filter(nullptr, 0, chain.encode);
-        stream.encode(nullptr, chain.write);
+    const bool complete =
+        readInput(source, startMicros, routes, timeline, progress,
+                  [&](std::size_t route, AVPacket* packet) { chains[route]->decode(packet); });
+    for (const auto& chain : chains) {
+        chain->finish();
     }
     return complete;
 }
@@ -212,6 +219,24 @@ bool runThreaded(AVFormatContext* source, int64_t startMicros,
     for (std::size_t route = 0; route < routes.size(); ++route) {
         StreamPipeline& stream = *routes[route].pipeline;
         StreamQueues& queue = *queues[route];
+        const PacketOut toMuxer = [&](AVPacket* packet) {
+            encoded.push(EncodedPacket{takePacket(packet), &stream});
+        };
+        if (stream.isAudio()) {
+            // Audio is light work: one thread for all of its steps saves two hand-overs per
+            // frame, which would cost more than the overlap gains.
+            runner.start("audio", [&, toMuxer] {
+                DirectChain chain(stream, toMuxer);
+                while (const auto packet = queue.packets.pop()) {
+                    chain.decode(packet->get());
+                }
+                chain.finish();
+                if (--encodersLeft == 0) {
+                    encoded.close();
+                }
+            });
+            continue;
+        }
         runner.start("decode", [&] {
             const DecodedOut out = [&](AVFrame* frame, int64_t end) {
                 queue.decoded.push(DecodedFrame{takeFrame(frame), end});
@@ -232,14 +257,11 @@ bool runThreaded(AVFormatContext* source, int64_t startMicros,
                 [&] { stream.filter(nullptr, 0, out); });
             queue.filtered.close();
         });
-        runner.start("encode", [&] {
-            const PacketOut out = [&](AVPacket* packet) {
-                encoded.push(EncodedPacket{takePacket(packet), &stream});
-            };
+        runner.start("encode", [&, toMuxer] {
             feed(
                 queue.filtered, "encode",
-                [&](const FramePtr& frame) { stream.encode(frame.get(), out); },
-                [&] { stream.encode(nullptr, out); });
+                [&](const FramePtr& frame) { stream.encode(frame.get(), toMuxer); },
+                [&] { stream.encode(nullptr, toMuxer); });
             if (--encodersLeft == 0) {
                 encoded.close();
             }

@@ -55,6 +55,7 @@ public:
     void encode(AVFrame* frame, const PacketOut& out);
     // Writes an encoded packet into this stream of the output file.
     void write(AVPacket* packet);
+    bool isAudio() const { return m_type == AVMEDIA_TYPE_AUDIO; }
     int damagedPackets() const { return m_damaged; }
     std::string description() const { return m_description; }
 
