@@ -73,7 +73,10 @@ void Batch::startFile(const QString& source) {
     Running* const runPointer = run.get();
     run->conversion = std::make_unique<FileConversion>(
         m_settings.programFolder,
-        [this, runPointer] { m_report.progressed(runPointer->job, m_counts); },
+        [this, runPointer] {
+            m_report.progressed(runPointer->job, runPointer->conversion->engine().progress(),
+                                m_counts);
+        },
         [this, runPointer] { runEnded(runPointer); });
     QString failure;
     if (!run->conversion->start(*m_settings.preset, job.source, job.destination,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/conversion_progress.h"
+
 #include <QString>
 
 namespace cli {
@@ -29,8 +31,9 @@ class BatchReport {
 public:
     virtual ~BatchReport() = default;
     virtual void started(const FileJob& job, const BatchCounts& counts) = 0;
-    // The file's conversion goes on: one tick of its engine.
-    virtual void progressed(const FileJob& job, const BatchCounts& counts) = 0;
+    // The file's conversion goes on: one tick of its engine, with the progress it read.
+    virtual void progressed(const FileJob& job, const engine::ConversionProgress& progress,
+                            const BatchCounts& counts) = 0;
     // `reason` says why a file failed or was skipped; empty otherwise.
     virtual void ended(const FileJob& job, FileEnd end, const QString& reason,
                        const BatchCounts& counts) = 0;

@@ -18,7 +18,8 @@ public:
     explicit EventLines(QIODevice& output) : m_output(output) {}
 
     void started(const FileJob& job, const BatchCounts& counts) override;
-    void progressed(const FileJob&, const BatchCounts&) override {}
+    void progressed(const FileJob&, const engine::ConversionProgress&,
+                    const BatchCounts&) override {}
     void ended(const FileJob& job, FileEnd end, const QString& reason,
                const BatchCounts& counts) override;
 

@@ -72,8 +72,22 @@ QString clockText(double seconds) {
     return QStringLiteral("%1:%2").arg(minutes).arg(secondsText);
 }
 
-QString liveLine(const QString& name, double secondsSpent, int columns) {
-    const QString figures = QStringLiteral("已用 %1 ").arg(clockText(secondsSpent), 7);
+QString liveLine(const QString& name, const engine::ConversionProgress& progress, int columns) {
+    const QString speed = progress.speed ? QStringLiteral("%1x").arg(*progress.speed, 5, 'f', 1)
+                                         : QStringLiteral("   --x");
+    QString figures;
+    if (progress.percent) {
+        const QString left =
+            progress.secondsLeft
+                ? QStringLiteral("剩余 %1").arg(clockText(*progress.secondsLeft), 7)
+                : QStringLiteral("剩余   --:--");
+        figures = QStringLiteral("%1% ").arg(*progress.percent, 5, 'f', 1) + speed +
+                  QLatin1Char(' ') + left;
+    } else {
+        figures = QStringLiteral("  ---% ") + speed +
+                  QStringLiteral(" 已转 %1").arg(clockText(progress.convertedSeconds), 7);
+    }
+    figures += QLatin1Char(' ');
     return figures + lastColumns(name, std::max(1, columns - 1 - columnsOf(figures)));
 }
 
@@ -91,11 +105,14 @@ QString totalLine(const BatchCounts& counts) {
 
 void LiveLines::started(const FileJob& job, const BatchCounts& counts) {
     m_lines.push_back({job.source, {}});
-    m_lines.back().started.start();
     redraw({}, counts);
 }
 
-void LiveLines::progressed(const FileJob&, const BatchCounts& counts) {
+void LiveLines::progressed(const FileJob& job, const engine::ConversionProgress& progress,
+                           const BatchCounts& counts) {
+    for (Line& line : m_lines)
+        if (line.source == job.source)
+            line.progress = progress;
     redraw({}, counts);
 }
 
@@ -119,8 +136,7 @@ void LiveLines::redraw(const QString& scrolled, const BatchCounts& counts) {
     if (!scrolled.isEmpty())
         text += scrolled + QLatin1Char('\n');
     for (const Line& line : m_lines)
-        text += liveLine(QFileInfo(line.source).fileName(), line.started.elapsed() / 1000.0,
-                         m_columns) +
+        text += liveLine(QFileInfo(line.source).fileName(), line.progress, m_columns) +
                 QLatin1Char('\n');
     text += lastColumns(totalLine(counts), m_columns - 1);
     m_drawnLines = static_cast<int>(m_lines.size()) + 1;

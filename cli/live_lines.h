@@ -2,7 +2,6 @@
 
 #include "cli/batch_report.h"
 
-#include <QElapsedTimer>
 #include <QIODevice>
 #include <QString>
 
@@ -10,7 +9,7 @@
 
 namespace cli {
 
-// What a terminal shows: one live line per running file (time spent so far, name)
+// What a terminal shows: one live line per running file (percent, speed, time left, name)
 // and a total line below them, redrawn in place; finished files scroll up above them.
 class LiveLines : public BatchReport {
 public:
@@ -18,7 +17,8 @@ public:
     LiveLines(QIODevice& terminal, int columns) : m_terminal(terminal), m_columns(columns) {}
 
     void started(const FileJob& job, const BatchCounts& counts) override;
-    void progressed(const FileJob& job, const BatchCounts& counts) override;
+    void progressed(const FileJob& job, const engine::ConversionProgress& progress,
+                    const BatchCounts& counts) override;
     void ended(const FileJob& job, FileEnd end, const QString& reason,
                const BatchCounts& counts) override;
     void finished() override;
@@ -26,7 +26,7 @@ public:
 private:
     struct Line {
         QString source;
-        QElapsedTimer started;
+        engine::ConversionProgress progress;
     };
 
     void redraw(const QString& scrolled, const BatchCounts& counts);
@@ -40,7 +40,8 @@ private:
 // "0:07", "12:34", "1:02:03".
 QString clockText(double seconds);
 // A running file's live line, at most `columns` wide: the name loses its front when too long.
-QString liveLine(const QString& name, double secondsSpent, int columns);
+// Without a known duration it shows the media time converted instead of percent and time left.
+QString liveLine(const QString& name, const engine::ConversionProgress& progress, int columns);
 // The total line under the live lines.
 QString totalLine(const BatchCounts& counts);
 

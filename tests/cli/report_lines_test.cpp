@@ -4,12 +4,25 @@
 
 #include <QBuffer>
 
+#include <optional>
+
 #include <gtest/gtest.h>
 
 namespace {
 
 using cli::FileEnd;
 using cli::FileJob;
+
+engine::ConversionProgress progress(std::optional<double> percent, double convertedSeconds,
+                                    std::optional<double> speed,
+                                    std::optional<double> secondsLeft) {
+    engine::ConversionProgress made;
+    made.percent = percent;
+    made.convertedSeconds = convertedSeconds;
+    made.speed = speed;
+    made.secondsLeft = secondsLeft;
+    return made;
+}
 
 TEST(EventLines, OneTabSeparatedLinePerEventWithFieldsEscaped) {
     QBuffer buffer;
@@ -19,7 +32,7 @@ TEST(EventLines, OneTabSeparatedLinePerEventWithFieldsEscaped) {
     const FileJob song{QStringLiteral("/m/我的 歌.wav"), QStringLiteral("/o/我的 歌.mp3")};
     const FileJob odd{QStringLiteral("/m/a\tb\\c\nd.wav"), QStringLiteral("/o/a\tb\\c\nd.mp3")};
     events.started(song, counts);
-    events.progressed(song, counts);
+    events.progressed(song, progress(50.0, 1.0, 2.0, 3.0), counts);
     events.ended(song, FileEnd::Converted, {}, counts);
     events.started(odd, counts);
     events.ended(odd, FileEnd::Failed, QStringLiteral("no stream\r\nat all"), counts);
@@ -42,12 +55,18 @@ TEST(LiveLines, ClockText) {
         EXPECT_EQ(cli::clockText(seconds), QString::fromLatin1(text)) << seconds;
 }
 
-TEST(LiveLines, ALineShowsTheTimeSpentAndAsMuchOfTheNameAsFits) {
-    EXPECT_EQ(cli::liveLine(QStringLiteral("clip.avi"), 12.0, 80),
-              QStringLiteral("已用    0:12 clip.avi"));
+TEST(LiveLines, ALineShowsPercentSpeedTimeLeftAndAsMuchOfTheNameAsFits) {
+    EXPECT_EQ(cli::liveLine(QStringLiteral("clip.avi"), progress(45.04, 9.0, 1.75, 12.0), 80),
+              QStringLiteral(" 45.0%   1.8x 剩余    0:12 clip.avi"));
+    // Time left comes after a few reports; speed with the first.
+    EXPECT_EQ(cli::liveLine(QStringLiteral("clip.avi"), progress(3.0, 0.6, {}, {}), 80),
+              QStringLiteral("  3.0%    --x 剩余   --:-- clip.avi"));
+    // No duration, so no percent: the media time converted so far instead.
+    EXPECT_EQ(cli::liveLine(QStringLiteral("clip.avi"), progress({}, 75.0, 2.0, {}), 80),
+              QStringLiteral("  ---%   2.0x 已转    1:15 clip.avi"));
     // Wide characters take two columns; the front of a long name goes.
-    EXPECT_EQ(cli::liveLine(QStringLiteral("很长的文件名字.avi"), 3725.0, 22),
-              QStringLiteral("已用 1:02:05 …字.avi"));
+    EXPECT_EQ(cli::liveLine(QStringLiteral("很长的文件名字.avi"), {}, 36),
+              QStringLiteral("  ---%    --x 已转    0:00 …字.avi"));
 }
 
 TEST(LiveLines, FinishedFilesScrollAboveTheLiveBlockWhichIsRedrawnInPlace) {
@@ -59,7 +78,7 @@ TEST(LiveLines, FinishedFilesScrollAboveTheLiveBlockWhichIsRedrawnInPlace) {
     live.started(a, counts);
     const QByteArray first = buffer.data();
     EXPECT_EQ(QString::fromUtf8(first),
-              QStringLiteral("已用    0:00 a.wav\n"
+              QStringLiteral("  ---%    --x 已转    0:00 a.wav\n"
                              "共 2 个: 完成 0, 失败 0, 跳过 0, 进行中 1, 等待 1"));
     counts = {2, 1, 0, 0, 0, 0};
     live.ended(a, FileEnd::Converted, {}, counts);
