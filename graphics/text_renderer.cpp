@@ -12,21 +12,16 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 
 namespace graphics {
 namespace {
 
-// Qt's fonts need a GUI application; programs have one, tests may not.
-void ensureGuiApplication() {
-    if (QGuiApplication::instance() != nullptr)
-        return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "brevox";
-    static char* argv[] = {name, nullptr};
-    // Never destroyed: at exit Qt's own globals may already be gone.
-    new QGuiApplication(argc, argv);
+// Qt's fonts need a GUI application. Making one here would hide a missing one in the program
+// and leave it to the exit handlers, so its absence is a plain error.
+void requireGuiApplication() {
+    if (QGuiApplication::instance() == nullptr)
+        throw std::logic_error("text needs a QGuiApplication: create one before drawing text");
 }
 
 QString toQString(std::u16string_view text) {
@@ -53,7 +48,7 @@ void dropFontCache() {
 const CachedFont& cached(const Font& font) {
     std::optional<CachedFont>& cache = fontCache();
     if (!cache || !(cache->font == font)) {
-        ensureGuiApplication();
+        requireGuiApplication();
         QFont qfont(toQString(font.name));
         qfont.setPixelSize(std::max(1, common::roundHalfEven(font.size * 96.0 / 72.0)));
         qfont.setBold(font.bold);

@@ -9,7 +9,7 @@
 namespace graphics {
 
 // Qt's font engine behind the surface's text calls. Glyphs are drawn without antialiasing, so a
-// pixel is either covered or not.
+// pixel is either covered or not. Both calls need a QGuiApplication (std::logic_error without).
 class TextRenderer {
 public:
     // The size of the text's cell: its advance width and the font's height (ascent + descent).

@@ -8,8 +8,8 @@
 //   - it calls host::ControlHost (below): its size in twips, the drawing surface, saved-state
 //     change reports, ambient values, cursor and capture, window region, timers, image layers.
 // Typical wiring, the same with the Qt adapter (host_qt::ControlWidget) and the fake host
-// (host::FakeControlHost):
-//     host::FakeControlHost host;           // or a ControlWidget placed in a window
+// of the tests (testsupport::FakeControlHost):
+//     testsupport::FakeControlHost host;           // or a ControlWidget placed in a window
 //     ShapeButton button(host);             // the control keeps the ControlHost&
 //     host.attach(button);                  // notifications now go to the button
 //     host.initialise();                    // or host.restore(bag) with saved state

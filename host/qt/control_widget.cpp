@@ -360,7 +360,6 @@ host::WindowHandle ControlWidget::captureWindow() const {
 
 void ControlWidget::showHandCursor() {
     setCursor(Qt::PointingHandCursor);
-    ++m_handCursors;
 }
 
 std::unique_ptr<common::Timer> ControlWidget::createTimer() {

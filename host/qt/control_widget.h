@@ -33,17 +33,11 @@ public:
     void setGeometryTwips(double left, double top, double width, double height);
     void setDisplayName(std::u16string name) { m_displayName = std::move(name); }
     void setAmbientFont(const graphics::Font& font) { m_ambientFont = font; }
-    void setUserMode(bool userMode) { m_userMode = userMode; }
 
     // Lifecycle as the container drives it.
     void initialise();
     void restore(const host::PropertyBag& bag);
     host::PropertyBag save();
-
-    // The mask last applied (empty optional: no mask).
-    std::optional<graphics::Region> appliedMask() const { return m_appliedMask; }
-    // How often the hand cursor was asked for.
-    int handCursorCount() const { return m_handCursors; }
 
     // --- host::ControlHost ---
     double width() const override;
@@ -65,7 +59,8 @@ public:
     host::WindowHandle hWnd() const override;
     host::DeviceContextHandle hdc() const override;
     void propertyChanged(std::string_view name) override;
-    bool ambientUserMode() const override { return m_userMode; }
+    // A control in a window of the program is always at run time.
+    bool ambientUserMode() const override { return true; }
     std::u16string ambientDisplayName() const override { return m_displayName; }
     graphics::Font ambientFont() const override { return m_ambientFont; }
     graphics::Surface& surface() override { return m_surface; }
@@ -119,7 +114,6 @@ private:
     graphics::ScaleUnit m_scaleMode = graphics::ScaleUnit::Twips;
     std::int16_t m_mousePointer = 0;
     graphics::PicturePtr m_mouseIcon;
-    bool m_userMode = true;
     std::u16string m_displayName;
     graphics::Font m_ambientFont;
     bool m_autoRedraw = false;
@@ -127,11 +121,11 @@ private:
     common::Colour m_maskColor = 0;
     graphics::PicturePtr m_maskPicture;
     std::optional<graphics::Region> m_region;
+    // The mask last applied, for telling what is over the control (none: its whole rectangle).
     std::optional<graphics::Region> m_appliedMask;
     bool m_pressedInside = false;
     bool m_suppressClick = false;
     bool m_inPaint = false;
-    int m_handCursors = 0;
     // The pointer as the mouse event being delivered reports it.
     std::optional<graphics::Point> m_pointer;
     std::vector<std::unique_ptr<host::ImageLayer>> m_layers;

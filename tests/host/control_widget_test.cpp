@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 using hosttest::ProbeControl;
@@ -80,7 +82,10 @@ TEST(ControlWidget, WindowRegionAndTransparencyBecomeTheWidgetMask) {
     w.widget.setWindowRegion(std::nullopt, false);
     w.widget.setBackStyle(host::BackStyleOpaque);
     EXPECT_TRUE(w.widget.mask().isEmpty());
-    EXPECT_FALSE(w.widget.appliedMask().has_value());
+    // Nor does the old mask still decide what is over the control: a corner click counts.
+    w.control.log.clear();
+    QTest::mouseClick(&w.widget, Qt::LeftButton, {}, QPoint(0, 0));
+    EXPECT_EQ(std::count(w.control.log.begin(), w.control.log.end(), "click"), 1);
 }
 
 TEST(ControlWidget, MaskKeyAndPictureGivenWhileOpaqueCountOnceTransparent) {

@@ -1,4 +1,4 @@
-#include "host/fake_control_host.h"
+#include "fake_control_host.h"
 #include "host/picture_buffer.h"
 #include "probe_control.h"
 
@@ -10,7 +10,7 @@ using hosttest::ProbeControl;
 using Log = std::vector<std::string>;
 
 struct Hosted {
-    host::FakeControlHost host;
+    testsupport::FakeControlHost host;
     ProbeControl control{host};
     Hosted() {
         host.attach(control);
@@ -65,7 +65,7 @@ TEST(FakeHost, LeavingIsSeenAndCaptureFollowsThePointer) {
     h.control.log.clear();
     h.host.moveMouse(30, 30); // outside, never inside: nothing delivered
     h.host.moveMouse(5, 5);
-    EXPECT_EQ(h.host.captureWindow(), host::FakeControlHost::ThisWindow);
+    EXPECT_EQ(h.host.captureWindow(), testsupport::FakeControlHost::ThisWindow);
     h.host.moveMouse(19, 9);
     h.host.moveMouse(40, 9);
     EXPECT_EQ(h.host.captureWindow(), 0u);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "controls/progress_bar/vista_progress.h"
-#include "host/fake_control_host.h"
+#include "fake_control_host.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@ namespace progress_bar_test {
 
 // A host that keeps sizes in exact twips, as the design's figures are given. The window hosts
 // keep whole pixels, so 650 twips there becomes 645 (43 pixels).
-class ExactTwipsHost : public host::FakeControlHost {
+class ExactTwipsHost : public testsupport::FakeControlHost {
 public:
     void attachExact(host::UserControl& control) {
         attach(control);
@@ -47,7 +47,7 @@ struct PlacedBar {
         host.clearChangeReports();
     }
 
-    host::FakeControlHost host;
+    testsupport::FakeControlHost host;
     progress_bar::VistaProgress bar{host};
     testsupport::FakeTimer& timer() { return *host.timers().at(0); }
     double glowLeft() const { return bar.layers().ImgCrystal.left(); }

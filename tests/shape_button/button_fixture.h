@@ -1,7 +1,7 @@
 #pragma once
 
 #include "controls/shape_button/core/shape_button.h"
-#include "host/fake_control_host.h"
+#include "fake_control_host.h"
 
 #include <string>
 #include <vector>
@@ -43,7 +43,7 @@ private:
 
 // A new button placed in a fake container, as the container's designer would place it.
 struct NewButton {
-    host::FakeControlHost host;
+    testsupport::FakeControlHost host;
     EventLog log;
     shape_button::ShapeButton button{host, &log};
 

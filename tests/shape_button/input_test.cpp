@@ -214,13 +214,13 @@ TEST(ShapeButtonInput, CaptureFollowsTheHoverTest) {
     NewButton b;
     b.resizePixels(80, 30);
     move(b, 10, 10);
-    EXPECT_EQ(b.host.captureWindow(), host::FakeControlHost::ThisWindow);
+    EXPECT_EQ(b.host.captureWindow(), testsupport::FakeControlHost::ThisWindow);
     move(b, 81, 10);
     EXPECT_EQ(b.host.captureWindow(), 0u);
     // Mouse up takes the capture back so the hover state keeps being tracked.
     b.host.captureByOtherWindow();
     up(b);
-    EXPECT_EQ(b.host.captureWindow(), host::FakeControlHost::ThisWindow);
+    EXPECT_EQ(b.host.captureWindow(), testsupport::FakeControlHost::ThisWindow);
 }
 
 TEST(ShapeButtonInput, EventArgumentsAreTheHostsOwnVariables) {

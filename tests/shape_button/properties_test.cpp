@@ -187,7 +187,7 @@ TEST(ShapeButtonPassedThrough, EnabledFontAndIconGoToTheHost) {
     b.button.setMouseIcon(icon);
     EXPECT_EQ(b.host.mouseIcon(), icon);
     EXPECT_EQ(b.host.changeReports(), (std::vector<std::string>{"Enabled", "Font", "MouseIcon"}));
-    EXPECT_EQ(b.button.hWnd(), host::FakeControlHost::ThisWindow);
+    EXPECT_EQ(b.button.hWnd(), testsupport::FakeControlHost::ThisWindow);
     EXPECT_EQ(b.button.hdc(), b.host.hdc());
     const int before = b.host.refreshCount();
     b.button.Refresh();

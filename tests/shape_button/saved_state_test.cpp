@@ -9,7 +9,7 @@ using shape_button_test::EventLog;
 using shape_button_test::NewButton;
 
 struct RestoredButton {
-    host::FakeControlHost host;
+    testsupport::FakeControlHost host;
     EventLog log;
     ShapeButton button{host, &log};
 
@@ -104,7 +104,7 @@ TEST(ShapeButtonSavedState, RoundTripOfAllThirtyKeys) {
 }
 
 TEST(ShapeButtonSavedState, DefaultsAreLeftOutAndReadBack) {
-    host::FakeControlHost host;
+    testsupport::FakeControlHost host;
     ShapeButton button(host);
     host.attach(button);
     host.restore(host::PropertyBag{});
@@ -150,7 +150,7 @@ TEST(ShapeButtonSavedState, AFailingKeyStopsReadingThere) {
     bag.set("BackColor", std::int32_t{0x00112233});
     bag.set("BackColorPressed", std::u16string(u"not a colour"));
     bag.set("BackColorHover", std::int32_t{0x00445566});
-    host::FakeControlHost host;
+    testsupport::FakeControlHost host;
     ShapeButton button(host);
     host.attach(button);
     try {

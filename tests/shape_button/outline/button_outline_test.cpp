@@ -1,6 +1,6 @@
 #include "controls/shape_button/core/shape_button.h"
 #include "graphics/region.h"
-#include "host/fake_control_host.h"
+#include "fake_control_host.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@ constexpr common::Colour Black = 0x00000000u;
 
 // A real button in a fake container: the outline as the paint routine calls it.
 struct PaintedButton {
-    host::FakeControlHost host;
+    testsupport::FakeControlHost host;
     shape_button::ShapeButton button{host};
 
     PaintedButton(int w, int h) {

@@ -4,7 +4,7 @@
 #include "controls/shape_button/paint_state.h"
 #include "graphics/surface.h"
 #include "graphics/system_palette.h"
-#include "host/fake_control_host.h"
+#include "fake_control_host.h"
 
 #include <gtest/gtest.h>
 
@@ -84,7 +84,7 @@ public:
         outline.drawOutline(state);
     }
 
-    host::FakeControlHost host;
+    testsupport::FakeControlHost host;
     shape_button::outline::ShapeOutline outline;
 
 private:

@@ -1,4 +1,4 @@
-#include "host/fake_control_host.h"
+#include "fake_control_host.h"
 
 #include "common/twips.h"
 #include "graphics/units.h"
@@ -6,11 +6,11 @@
 
 #include <algorithm>
 
-namespace host {
+namespace testsupport {
 namespace {
 
 // A fake timer that tells its host when the control lets go of it.
-class TrackedTimer : public testsupport::FakeTimer {
+class TrackedTimer : public FakeTimer {
 public:
     explicit TrackedTimer(FakeControlHost* owner) : m_owner(owner) {}
     ~TrackedTimer() override {
@@ -33,7 +33,7 @@ FakeControlHost::~FakeControlHost() {
         static_cast<TrackedTimer*>(timer)->detach();
 }
 
-void FakeControlHost::forgetTimer(testsupport::FakeTimer* timer) {
+void FakeControlHost::forgetTimer(FakeTimer* timer) {
     std::erase(m_timers, timer);
 }
 
@@ -42,13 +42,13 @@ void FakeControlHost::initialise() {
         m_control->initProperties();
 }
 
-void FakeControlHost::restore(const PropertyBag& bag) {
+void FakeControlHost::restore(const host::PropertyBag& bag) {
     if (m_control != nullptr)
         m_control->readProperties(bag);
 }
 
-PropertyBag FakeControlHost::save() {
-    PropertyBag bag;
+host::PropertyBag FakeControlHost::save() {
+    host::PropertyBag bag;
     if (m_control != nullptr)
         m_control->writeProperties(bag);
     return bag;
@@ -95,15 +95,15 @@ void FakeControlHost::moveMouse(int x, int y, std::int16_t button, std::int16_t 
 void FakeControlHost::pressMouse(std::int16_t button, std::int16_t shiftState) {
     if (!m_enabled || m_control == nullptr || !(inside(m_cursor) || m_capture == ThisWindow))
         return;
-    m_leftPressedInside = button == mouse::Left && inside(m_cursor);
+    m_leftPressedInside = button == host::mouse::Left && inside(m_cursor);
     float fx = toScale(m_cursor.x);
     float fy = toScale(m_cursor.y);
     m_control->mouseDown(button, shiftState, fx, fy);
 }
 
 void FakeControlHost::releaseMouse(std::int16_t button, std::int16_t shiftState) {
-    const bool clicked = button == mouse::Left && m_leftPressedInside && inside(m_cursor);
-    if (button == mouse::Left)
+    const bool clicked = button == host::mouse::Left && m_leftPressedInside && inside(m_cursor);
+    if (button == host::mouse::Left)
         m_leftPressedInside = false;
     if (!m_enabled || m_control == nullptr)
         return;
@@ -127,7 +127,7 @@ void FakeControlHost::doubleClickMouse() {
     m_leftPressedInside = false;
     float fx = toScale(m_cursor.x);
     float fy = toScale(m_cursor.y);
-    std::int16_t button = mouse::Left;
+    std::int16_t button = host::mouse::Left;
     std::int16_t shiftState = 0;
     m_control->mouseUp(button, shiftState, fx, fy);
 }
@@ -162,7 +162,7 @@ graphics::Region FakeControlHost::visibleRegion() const {
     shape.hasRegion = m_region.has_value();
     if (m_region)
         shape.region = *m_region;
-    shape.transparent = m_backStyle == BackStyleTransparent;
+    shape.transparent = m_backStyle == host::BackStyleTransparent;
     shape.maskColor = m_maskColor;
     return graphics::visibleRegion(m_widthPixels, m_heightPixels, shape, m_maskPicture.get(),
                                    m_surface.palette());
@@ -170,7 +170,7 @@ graphics::Region FakeControlHost::visibleRegion() const {
 
 graphics::Surface FakeControlHost::composedImage() const {
     graphics::Surface image = m_surface;
-    paintLayers(image, m_layers);
+    host::paintLayers(image, m_layers);
     return image;
 }
 
@@ -232,9 +232,9 @@ std::unique_ptr<common::Timer> FakeControlHost::createTimer() {
     return timer;
 }
 
-ImageLayer& FakeControlHost::addImageLayer() {
-    m_layers.push_back(std::make_unique<ImageLayer>());
+host::ImageLayer& FakeControlHost::addImageLayer() {
+    m_layers.push_back(std::make_unique<host::ImageLayer>());
     return *m_layers.back();
 }
 
-} // namespace host
+} // namespace testsupport

@@ -1,22 +1,22 @@
 #pragma once
 
+#include "fake_timer.h"
 #include "graphics/surface.h"
 #include "graphics/system_palette.h"
 #include "graphics/window_shape.h"
 #include "host/control_host.h"
 #include "host/property_bag.h"
 #include "host/user_control.h"
-#include "tests/support/fake_timer.h"
 
 #include <memory>
 #include <string>
 #include <vector>
 
-namespace host {
+namespace testsupport {
 
 // A host without a screen, for tests: records what the control asks of it, drives input and
 // ticks timers on demand. Uses the classic palette unless told otherwise.
-class FakeControlHost : public ControlHost {
+class FakeControlHost : public host::ControlHost {
 public:
     explicit FakeControlHost(
         const graphics::SystemPalette& palette = graphics::SystemPalette::classic());
@@ -25,12 +25,12 @@ public:
     FakeControlHost& operator=(const FakeControlHost&) = delete;
 
     // The control that receives notifications (not owned).
-    void attach(UserControl& control) { m_control = &control; }
+    void attach(host::UserControl& control) { m_control = &control; }
 
     // --- lifecycle, as a container drives it ---
-    void initialise();                    // initProperties
-    void restore(const PropertyBag& bag); // readProperties
-    PropertyBag save();                   // writeProperties into a fresh bag
+    void initialise();                          // initProperties
+    void restore(const host::PropertyBag& bag); // readProperties
+    host::PropertyBag save();                   // writeProperties into a fresh bag
     void show();
     void paint();
     void terminate();
@@ -41,9 +41,9 @@ public:
     void moveMouse(int x, int y, std::int16_t button = 0, std::int16_t shiftState = 0);
     // Press and release at the current pointer position; release then click() for the left
     // button when the pointer is still over the control.
-    void pressMouse(std::int16_t button = mouse::Left, std::int16_t shiftState = 0);
-    void releaseMouse(std::int16_t button = mouse::Left, std::int16_t shiftState = 0);
-    void clickMouse(std::int16_t button = mouse::Left);
+    void pressMouse(std::int16_t button = host::mouse::Left, std::int16_t shiftState = 0);
+    void releaseMouse(std::int16_t button = host::mouse::Left, std::int16_t shiftState = 0);
+    void clickMouse(std::int16_t button = host::mouse::Left);
     // Press, release, click, then the second press as dblClick() and its release.
     void doubleClickMouse();
     void pressKey(std::int16_t keyCode, std::int16_t shiftState = 0);
@@ -75,11 +75,11 @@ public:
 
     // --- timers ---
     // Every timer created through createTimer, in creation order (owned by the control).
-    const std::vector<testsupport::FakeTimer*>& timers() const { return m_timers; }
+    const std::vector<FakeTimer*>& timers() const { return m_timers; }
     // One tick of every enabled timer; returns how many ticked.
     int tickTimers();
 
-    // --- ControlHost ---
+    // --- host::ControlHost ---
     double width() const override;
     double height() const override;
     void setWidth(double twips) override;
@@ -96,8 +96,8 @@ public:
     void setMousePointer(std::int16_t pointer) override { m_mousePointer = pointer; }
     const graphics::PicturePtr& mouseIcon() const override { return m_mouseIcon; }
     void setMouseIcon(graphics::PicturePtr icon) override { m_mouseIcon = std::move(icon); }
-    WindowHandle hWnd() const override { return ThisWindow; }
-    DeviceContextHandle hdc() const override { return ThisWindow + 1; }
+    host::WindowHandle hWnd() const override { return ThisWindow; }
+    host::DeviceContextHandle hdc() const override { return ThisWindow + 1; }
     void propertyChanged(std::string_view name) override { m_changes.emplace_back(name); }
     bool ambientUserMode() const override { return m_userMode; }
     std::u16string ambientDisplayName() const override { return m_displayName; }
@@ -117,23 +117,23 @@ public:
     graphics::Point cursorPosition() const override { return m_cursor; }
     void setCapture() override { m_capture = ThisWindow; }
     void releaseCapture() override { m_capture = 0; }
-    WindowHandle captureWindow() const override { return m_capture; }
+    host::WindowHandle captureWindow() const override { return m_capture; }
     void showHandCursor() override { ++m_handCursors; }
     std::unique_ptr<common::Timer> createTimer() override;
-    ImageLayer& addImageLayer() override;
+    host::ImageLayer& addImageLayer() override;
 
     // Called by a timer of this host when the control destroys it.
-    void forgetTimer(testsupport::FakeTimer* timer);
+    void forgetTimer(FakeTimer* timer);
 
-    static constexpr WindowHandle ThisWindow = 0x1000;
-    static constexpr WindowHandle OtherWindow = 0x2000;
+    static constexpr host::WindowHandle ThisWindow = 0x1000;
+    static constexpr host::WindowHandle OtherWindow = 0x2000;
 
 private:
     bool inside(graphics::Point p) const;
     float toScale(int pixels) const;
     void resizeTo(int widthPixels, int heightPixels);
 
-    UserControl* m_control = nullptr;
+    host::UserControl* m_control = nullptr;
     graphics::Surface m_surface;
     int m_widthPixels = 0;
     int m_heightPixels = 0;
@@ -145,19 +145,19 @@ private:
     std::u16string m_displayName = u"Control1";
     graphics::Font m_ambientFont;
     bool m_autoRedraw = false;
-    int m_backStyle = BackStyleOpaque;
+    int m_backStyle = host::BackStyleOpaque;
     common::Colour m_maskColor = 0;
     graphics::PicturePtr m_maskPicture;
     std::optional<graphics::Region> m_region;
     graphics::Point m_cursor{-1, -1};
     bool m_wasInside = false;
     bool m_leftPressedInside = false;
-    WindowHandle m_capture = 0;
+    host::WindowHandle m_capture = 0;
     std::vector<std::string> m_changes;
     int m_refreshes = 0;
     int m_handCursors = 0;
-    std::vector<testsupport::FakeTimer*> m_timers;
-    std::vector<std::unique_ptr<ImageLayer>> m_layers;
+    std::vector<FakeTimer*> m_timers;
+    std::vector<std::unique_ptr<host::ImageLayer>> m_layers;
 };
 
-} // namespace host
+} // namespace testsupport
