@@ -2,6 +2,7 @@
 
 #include "main_window/make_folder.h"
 #include "main_window/qt_conversions.h"
+#include "main_window/run_texts.h"
 #include "main_window/standard_controls.h"
 #include "output_folder/output_folder.h"
 #include "presets/destination_name.h"
@@ -393,8 +394,9 @@ void FrmConvert::endOfRun() {
 }
 
 void FrmConvert::updateCaption() {
-    setWindowTitle(m_queue.active() ? m_queue.position() + QStringLiteral(" - ") + ProgramTitle
-                                    : ProgramTitle);
+    const bool running = AVC1 && AVC1->running();
+    setWindowTitle(windowCaption(m_queue.active() ? m_queue.position() : QString(),
+                                 running ? progressText(AVC1->progress()) : QString()));
 }
 
 void FrmConvert::ApplyPreset(const QString& name) {
@@ -457,26 +459,34 @@ void FrmConvert::Converting() {
         return;
     m_lblStatus->setText(RotatingStatus[static_cast<std::size_t>(DotState)]);
     DotState = static_cast<std::int16_t>((DotState + 1) % RotatingStatus.size());
+    const QString tip = progressToolTip(AVC1->progress());
+    m_lblStatus->setToolTip(tip);
+    m_VistaProg->widget().setToolTip(tip);
+    updateCaption();
 }
 
 void FrmConvert::Complete() {
     switch (AVC1->outcome()) {
     case engine::RunOutcome::Failed: {
         const QString reason = QString::fromStdString(AVC1->failureReason());
-        m_lblStatus->setText(FailedStatus + reason);
+        m_lblStatus->setText(FailedStatus + failureText(AVC1->failureCategory()));
+        m_lblStatus->setToolTip(reason);
         if (m_queue.active())
             m_queue.recordFailure(reason.isEmpty() ? NoReason : reason);
         break;
     }
     case engine::RunOutcome::Stopped:
         m_lblStatus->setText(StoppedStatus);
+        m_lblStatus->setToolTip(StoppedStatus);
         break;
     case engine::RunOutcome::Succeeded:
     case engine::RunOutcome::None:
         m_lblStatus->setText(FinishedStatus);
+        m_lblStatus->setToolTip(QStringLiteral("输出文件: ") +
+                                QDir::toNativeSeparators(DestBase + DestExt));
         break;
     }
-    m_lblStatus->setToolTip(m_lblStatus->text());
+    m_VistaProg->widget().setToolTip(QString());
     m_tmrAVC->setEnabled(false);
     m_VistaProg->setEnable(false);
     m_cmdConvertFile->setEnabled(true);

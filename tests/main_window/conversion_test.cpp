@@ -108,6 +108,13 @@ TEST_F(ConversionTest, ConvertsAWavToMp3FromStartToFinish) {
     const QString output = mediaFolder() + QStringLiteral("/tone.mp3");
     ASSERT_TRUE(QFileInfo(output).isFile());
     EXPECT_EQ(codecOf(output), QStringLiteral("mp3"));
+    // Where the result went, and the caption is the title again.
+    const QString tip = m_window->lblStatus().toolTip();
+    const QString outputLabel = QStringLiteral("输出文件: ");
+    ASSERT_TRUE(tip.startsWith(outputLabel)) << tip.toStdString();
+    EXPECT_EQ(QFileInfo(tip.mid(outputLabel.size())).canonicalFilePath(),
+              QFileInfo(output).canonicalFilePath());
+    EXPECT_EQ(m_window->windowTitle(), main_window::ProgramTitle);
     EXPECT_TRUE(leftoverParts().isEmpty());
 
     // The next run sends only its own preset's settings: the finished run cleared the job.
@@ -160,9 +167,39 @@ TEST_F(ConversionTest, AFailingConversionShowsTheToolsReason) {
     waitForTheEnd();
     EXPECT_TRUE(status().startsWith(QStringLiteral("解码失败: "))) << status().toStdString();
     EXPECT_GT(status().size(), QStringLiteral("解码失败: ").size());
+    // A short Chinese reason in the box, the tool's own words in its tooltip.
+    EXPECT_EQ(status(), QStringLiteral("解码失败: 不是媒体文件"));
+    EXPECT_TRUE(m_window->lblStatus().toolTip().contains(QStringLiteral("broken.wav")))
+        << m_window->lblStatus().toolTip().toStdString();
+    EXPECT_EQ(m_window->windowTitle(), main_window::ProgramTitle);
     EXPECT_EQ(look(), FinishedLook);
     EXPECT_FALSE(QFileInfo::exists(mediaFolder() + QStringLiteral("/broken.mp3")));
     EXPECT_TRUE(leftoverParts().isEmpty());
+}
+
+// A long run tells how far it has come in the caption and in the tooltips of the status box
+// and the busy bar; once it ends the caption is the title again.
+TEST_F(ConversionTest, ALongRunShowsItsProgressInTheCaptionAndTheTooltips) {
+    const QString source = makeWav(QStringLiteral("long.wav"), 600);
+    choose(source);
+    selectPreset(QStringLiteral("MPEG Layer-3 (MP3 320K)"));
+    m_window->cmdConvertVideo_Click();
+    const QString title = QStringLiteral(" - ") + main_window::ProgramTitle;
+    ASSERT_TRUE(waitUntil([&] {
+        return m_window->windowTitle().contains(QStringLiteral("% · 剩余 ")) &&
+               m_window->windowTitle().endsWith(title);
+    })) << m_window->windowTitle().toStdString();
+    const QString statusTip = m_window->lblStatus().toolTip();
+    EXPECT_TRUE(statusTip.startsWith(QStringLiteral("进度: "))) << statusTip.toStdString();
+    EXPECT_TRUE(statusTip.contains(QStringLiteral("剩余时间: "))) << statusTip.toStdString();
+    EXPECT_TRUE(statusTip.contains(QStringLiteral("速度: "))) << statusTip.toStdString();
+    EXPECT_EQ(m_window->VistaProg().widget().toolTip(), statusTip);
+
+    m_window->cmdConvertStop_Click();
+    waitForTheEnd();
+    EXPECT_EQ(status(), QStringLiteral("已停止解码"));
+    EXPECT_EQ(m_window->windowTitle(), main_window::ProgramTitle);
+    EXPECT_TRUE(m_window->VistaProg().widget().toolTip().isEmpty());
 }
 
 // Closing the window during a run asks first; no keeps the run. Yes releases the engine without

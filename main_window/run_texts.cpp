@@ -1,0 +1,86 @@
+#include "main_window/run_texts.h"
+
+#include "main_window/frm_convert.h"
+
+#include <QStringList>
+
+#include <cmath>
+#include <utility>
+
+namespace main_window {
+
+namespace {
+
+const QString Unknown = QStringLiteral("未知");
+
+QString percentText(double percent) {
+    return QString::number(static_cast<int>(std::floor(percent))) + QLatin1Char('%');
+}
+
+} // namespace
+
+QString clockText(double seconds) {
+    const long long whole = std::llround(std::max(0.0, seconds));
+    const long long hours = whole / 3600;
+    const long long minutes = whole / 60 % 60;
+    const QString secondsText = QStringLiteral("%1").arg(whole % 60, 2, 10, QLatin1Char('0'));
+    if (hours > 0)
+        return QStringLiteral("%1:%2:%3")
+            .arg(hours)
+            .arg(minutes, 2, 10, QLatin1Char('0'))
+            .arg(secondsText);
+    return QStringLiteral("%1:%2").arg(minutes).arg(secondsText);
+}
+
+QString progressText(const engine::ConversionProgress& progress) {
+    // Before the tool's first report there is nothing to tell yet.
+    if (!progress.percent && progress.convertedSeconds <= 0)
+        return {};
+    if (!progress.percent)
+        return QStringLiteral("已转换 ") + clockText(progress.convertedSeconds);
+    QString text = percentText(*progress.percent);
+    if (progress.secondsLeft)
+        text += QStringLiteral(" · 剩余 ") + clockText(*progress.secondsLeft);
+    return text;
+}
+
+QString windowCaption(const QString& queuePosition, const QString& progress) {
+    QStringList parts;
+    for (const QString& part : {queuePosition, progress})
+        if (!part.isEmpty())
+            parts << part;
+    if (parts.isEmpty())
+        return ProgramTitle;
+    return parts.join(QStringLiteral(" · ")) + QStringLiteral(" - ") + ProgramTitle;
+}
+
+QString progressToolTip(const engine::ConversionProgress& progress) {
+    const QString percent = progress.percent ? percentText(*progress.percent) : Unknown;
+    const QString left = progress.secondsLeft       ? clockText(*progress.secondsLeft)
+                         : progress.durationSeconds ? QStringLiteral("正在估算")
+                                                    : Unknown;
+    const QString speed =
+        progress.speed ? QString::number(*progress.speed, 'f', 1) + QLatin1Char('x') : Unknown;
+    return QStringLiteral("进度: %1\n剩余时间: %2\n已转换: %3\n速度: %4")
+        .arg(percent, left, clockText(progress.convertedSeconds), speed);
+}
+
+QString failureText(engine::FailureCategory category) {
+    using engine::FailureCategory;
+    static const std::pair<FailureCategory, const char16_t*> Texts[] = {
+        {FailureCategory::NotMedia, u"不是媒体文件"},
+        {FailureCategory::NoUsableStream, u"没有可转换的音视频"},
+        {FailureCategory::SourceUnreadable, u"无法读取源文件"},
+        {FailureCategory::OutputUnwritable, u"无法写入输出文件"},
+        {FailureCategory::DiskFull, u"磁盘空间不足"},
+        {FailureCategory::UnsupportedSetting, u"不支持的转换设置"},
+        {FailureCategory::EndedUnexpectedly, u"转换程序意外结束"},
+        {FailureCategory::Internal, u"转换程序内部错误"},
+    };
+    for (const auto& [known, text] : Texts)
+        if (known == category)
+            return QString::fromUtf16(text);
+    return QString::fromUtf16(u"未知错误");
+}
+
+} // namespace main_window

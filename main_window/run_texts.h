@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/conversion_progress.h"
+#include "engine/failure_category.h"
+
+#include <QString>
+
+namespace main_window {
+
+// "0:12", "12:05", "1:02:03": a time as the window shows it.
+QString clockText(double seconds);
+
+// How far a run has come, for the caption: "45% · 剩余 0:12", "45%" while time left is not yet
+// known, "已转换 1:05" while the source's duration is unknown.
+QString progressText(const engine::ConversionProgress& progress);
+
+// The caption: the queue's place and the run's progress, when there are any, before the
+// program's title ("2/5 · 45% · 剩余 0:12 - Brevox 媒体转换器").
+QString windowCaption(const QString& queuePosition, const QString& progress);
+
+// Percent, time left and speed, one a line, for the tooltips of the status box and busy bar.
+QString progressToolTip(const engine::ConversionProgress& progress);
+
+// A short Chinese reason for a failed run, short enough for the status box after "解码失败: ".
+QString failureText(engine::FailureCategory category);
+
+} // namespace main_window
