@@ -1,5 +1,7 @@
 #include "cli/live_lines.h"
 
+#include "engine/conversion_progress.h"
+
 #include <QFileInfo>
 
 #include <algorithm>
@@ -60,16 +62,7 @@ QString scrolledLine(const FileJob& job, FileEnd end, const QString& reason) {
 } // namespace
 
 QString clockText(double seconds) {
-    const long long whole = std::llround(std::max(0.0, seconds));
-    const long long hours = whole / 3600;
-    const long long minutes = whole / 60 % 60;
-    const QString secondsText = QStringLiteral("%1").arg(whole % 60, 2, 10, QLatin1Char('0'));
-    if (hours > 0)
-        return QStringLiteral("%1:%2:%3")
-            .arg(hours)
-            .arg(minutes, 2, 10, QLatin1Char('0'))
-            .arg(secondsText);
-    return QStringLiteral("%1:%2").arg(minutes).arg(secondsText);
+    return QString::fromStdString(engine::clockText(seconds));
 }
 
 QString liveLine(const QString& name, const engine::ConversionProgress& progress, int columns) {

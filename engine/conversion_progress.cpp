@@ -1,8 +1,21 @@
 #include "engine/conversion_progress.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 
 namespace engine {
+
+std::string clockText(double seconds) {
+    const long long whole = std::llround(std::max(0.0, seconds));
+    char text[32];
+    if (whole >= 3600)
+        std::snprintf(text, sizeof text, "%lld:%02lld:%02lld", whole / 3600, whole / 60 % 60,
+                      whole % 60);
+    else
+        std::snprintf(text, sizeof text, "%lld:%02lld", whole / 60, whole % 60);
+    return text;
+}
 
 void ProgressTracker::add(const ProgressSample& sample) {
     m_progress.convertedSeconds = sample.seconds;

@@ -3,6 +3,7 @@
 #include "engine/progress_line.h"
 
 #include <optional>
+#include <string>
 
 namespace engine {
 
@@ -16,6 +17,9 @@ struct ConversionProgress {
     // jump; unknown until a few reports have come in, and while the duration is unknown.
     std::optional<double> secondsLeft;
 };
+
+// "0:12", "12:05", "1:02:03": a time in whole seconds as people read it.
+std::string clockText(double seconds);
 
 // Turns the tool's progress reports into a ConversionProgress.
 class ProgressTracker {

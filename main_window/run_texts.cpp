@@ -17,20 +17,11 @@ QString percentText(double percent) {
     return QString::number(static_cast<int>(std::floor(percent))) + QLatin1Char('%');
 }
 
-} // namespace
-
 QString clockText(double seconds) {
-    const long long whole = std::llround(std::max(0.0, seconds));
-    const long long hours = whole / 3600;
-    const long long minutes = whole / 60 % 60;
-    const QString secondsText = QStringLiteral("%1").arg(whole % 60, 2, 10, QLatin1Char('0'));
-    if (hours > 0)
-        return QStringLiteral("%1:%2:%3")
-            .arg(hours)
-            .arg(minutes, 2, 10, QLatin1Char('0'))
-            .arg(secondsText);
-    return QStringLiteral("%1:%2").arg(minutes).arg(secondsText);
+    return QString::fromStdString(engine::clockText(seconds));
 }
+
+} // namespace
 
 QString progressText(const engine::ConversionProgress& progress) {
     // Before the tool's first report there is nothing to tell yet.

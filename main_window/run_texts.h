@@ -7,9 +7,6 @@
 
 namespace main_window {
 
-// "0:12", "12:05", "1:02:03": a time as the window shows it.
-QString clockText(double seconds);
-
 // How far a run has come, for the caption: "45% · 剩余 0:12", "45%" while time left is not yet
 // known, "已转换 1:05" while the source's duration is unknown.
 QString progressText(const engine::ConversionProgress& progress);

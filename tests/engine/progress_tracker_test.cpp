@@ -63,6 +63,14 @@ TEST_P(TimeLeft, FollowsTheReports) {
 INSTANTIATE_TEST_SUITE_P(Table, TimeLeft, ::testing::ValuesIn(Cases),
                          [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
+TEST(ClockText, CountsMinutesAndHours) {
+    EXPECT_EQ(engine::clockText(0), "0:00");
+    EXPECT_EQ(engine::clockText(12.4), "0:12");
+    EXPECT_EQ(engine::clockText(725), "12:05");
+    EXPECT_EQ(engine::clockText(3723), "1:02:03");
+    EXPECT_EQ(engine::clockText(-5), "0:00");
+}
+
 TEST(ProgressTracker, TakesTheLatestReportsFieldsAndClearsForANewRun) {
     ProgressTracker tracker;
     tracker.add(report(30, 120, 1.5));

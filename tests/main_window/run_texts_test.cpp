@@ -21,14 +21,6 @@ ConversionProgress progressOf(std::optional<double> percent, double converted,
     return progress;
 }
 
-TEST(RunTexts, ClockTextCountsMinutesAndHours) {
-    EXPECT_EQ(main_window::clockText(0), "0:00");
-    EXPECT_EQ(main_window::clockText(12.4), "0:12");
-    EXPECT_EQ(main_window::clockText(725), "12:05");
-    EXPECT_EQ(main_window::clockText(3723), "1:02:03");
-    EXPECT_EQ(main_window::clockText(-5), "0:00");
-}
-
 TEST(RunTexts, CaptionShowsProgressBeforeTheTitleAndTheTitleAlone) {
     const QString title = main_window::ProgramTitle;
     EXPECT_EQ(main_window::windowCaption({}, {}), title);
