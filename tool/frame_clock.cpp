@@ -19,6 +19,9 @@ FrameClock::FrameClock(AVRational timeBase, AVRational frameRate, int64_t startO
     : m_timeBase(timeBase), m_startOffset(startOffset), m_repairs(repairs) {
     const AVRational rate = frameRate.num > 0 && frameRate.den > 0 ? frameRate : fallbackRate;
     m_frameTicks = std::max<int64_t>(1, av_rescale_q(1, av_inv_q(rate), timeBase));
+    // Containers round each packet's time to their time base, and so does the sample count:
+    // a difference this small is no step back.
+    m_roundingTicks = std::max<int64_t>(2, av_rescale_q(1, AVRational{1, 1000}, timeBase));
 }
 
 int64_t FrameClock::startTime(const AVFrame* frame) const {
@@ -37,7 +40,7 @@ void FrameClock::stampVideo(AVFrame* frame) {
 
 void FrameClock::stampAudio(AVFrame* frame) {
     int64_t pts = startTime(frame);
-    if (m_next != AV_NOPTS_VALUE && pts < m_next) {
+    if (m_next != AV_NOPTS_VALUE && m_next - pts > m_roundingTicks) {
         // Overlapping audio would make the encoder's packets step back.
         pts = m_next;
         m_repairs.noteStepBack();

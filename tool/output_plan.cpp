@@ -82,6 +82,13 @@ bool contains(const std::vector<AVCodecID>& codecs, AVCodecID codec) {
     return std::find(codecs.begin(), codecs.end(), codec) != codecs.end();
 }
 
+// Containers that time each stream's packets by their count from the start, so a stream that
+// starts late would be pulled to the start.
+bool timesByCount(const AVOutputFormat* format) {
+    const std::string name = format->name;
+    return name == "rm" || name == "avi";
+}
+
 std::string kbit(int64_t bitsPerSecond) {
     char text[32];
     std::snprintf(text, sizeof text, "%g", static_cast<double>(bitsPerSecond) / 1000.0);
@@ -463,6 +470,7 @@ OutputPlan planOutput(const ToolOptions& options, const InputSummary& input) {
         if (ruleFor(plan.format).smallFrames) {
             keepFramesSmall(*plan.video, plan.warnings);
         }
+        plan.video->fillLateStart = timesByCount(plan.format);
     }
 
     const bool containerHasAudio = plan.format->audio_codec != AV_CODEC_ID_NONE;
@@ -491,6 +499,7 @@ OutputPlan planOutput(const ToolOptions& options, const InputSummary& input) {
                 fitContainer(encoder, plan.format, destination, AVMEDIA_TYPE_AUDIO, plan.warnings);
             plan.audio = planAudio(options, *input.audio, plan.format, encoder, plan.warnings);
         }
+        plan.audio->fillLateStart = timesByCount(plan.format);
     }
 
     if (!plan.video && !plan.audio) {

@@ -42,6 +42,9 @@ struct VideoPlan {
     AVPixelFormat pixelFormat = AV_PIX_FMT_YUV420P;
     // Clockwise turn applied before scaling; width and height are those of the turned picture.
     int rotation = 0;
+    // The container times packets by counting them: a late start is filled with the first
+    // picture instead.
+    bool fillLateStart = false;
     bool deinterlace = false;
     int64_t bitRate = 0;
     int64_t tolerance = 0;
@@ -63,6 +66,8 @@ struct AudioPlan {
     AVSampleFormat sampleFormat = AV_SAMPLE_FMT_S16;
     int64_t bitRate = 0;
     uint32_t tag = 0;
+    // The container times packets by counting them: a late start is filled with silence.
+    bool fillLateStart = false;
 };
 
 struct OutputPlan {

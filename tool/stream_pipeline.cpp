@@ -76,7 +76,9 @@ std::string videoChain(const VideoPlan& plan, AVRational sourceRate) {
     }
     const std::vector<std::string> upright = uprightFilters(plan.rotation);
     filters.insert(filters.end(), upright.begin(), upright.end());
-    const std::string fps = "fps=" + rationalText(plan.frameRate);
+    // start_time=0 repeats the first picture from the start of the input.
+    const std::string fps =
+        "fps=" + rationalText(plan.frameRate) + (plan.fillLateStart ? ":start_time=0" : "");
     // Dropping frames before scaling saves work; duplicating after scaling does too.
     const bool fewerFrames = sourceRate.num > 0 && av_cmp_q(plan.frameRate, sourceRate) < 0;
     if (fewerFrames) {
@@ -132,10 +134,13 @@ FrameShape shapeOf(const AVFrame* frame, AVMediaType type) {
     return AudioShape{frame->sample_rate, frame->format, frame->ch_layout.nb_channels};
 }
 
-std::string audioChain(int sampleRate, int channels, AVSampleFormat format) {
+std::string audioChain(const AudioPlan& plan) {
     AVChannelLayout layout{};
-    av_channel_layout_default(&layout, channels);
-    return "aresample=" + std::to_string(sampleRate) +
+    av_channel_layout_default(&layout, plan.channels);
+    const int sampleRate = plan.sampleRate;
+    const AVSampleFormat format = plan.sampleFormat;
+    // first_pts=0 puts silence before sound that starts after the start of the input.
+    return "aresample=" + std::to_string(sampleRate) + (plan.fillLateStart ? ":first_pts=0" : "") +
            ",aformat=sample_fmts=" + av_get_sample_fmt_name(format) +
            ":sample_rates=" + std::to_string(sampleRate) + ":channel_layouts=" + layoutText(layout);
 }
@@ -186,7 +191,7 @@ std::unique_ptr<StreamPipeline> StreamPipeline::forAudio(AVStream* input, int64_
                      av_rescale_q(startMicros, AV_TIME_BASE_Q, input->time_base), repairs);
     std::unique_ptr<StreamPipeline> pipeline(new StreamPipeline(openDecoder(input), clock, muxer));
     const AVCodecContext* decoder = pipeline->m_decoder.get();
-    pipeline->m_chain = audioChain(plan.sampleRate, plan.channels, plan.sampleFormat);
+    pipeline->m_chain = audioChain(plan);
     pipeline->m_shape =
         AudioShape{decoder->sample_rate, decoder->sample_fmt, decoder->ch_layout.nb_channels};
     int frameSize = AmrNbEncoder::samplesPerFrame;

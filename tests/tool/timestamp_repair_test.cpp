@@ -95,4 +95,15 @@ TEST_F(TimestampRepair, AudioSteppingBackIsRetimedWithOneWarning) {
     }
 }
 
+TEST_F(TimestampRepair, CleanInputsGiveNoTimestampWarning) {
+    // Containers round packet times to a millisecond; that is no step back.
+    for (const char* name : {"Wmv", "Avi"}) {
+        const ContainerPreset& target = preset(name);
+        const auto output = s_folder->path() / (std::string("clean") + target.extension);
+        const ToolRun run = runConversion(s_folder->path() / "clip.mkv", target.options, output);
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        EXPECT_EQ(countLines(run, timestampWarning), 0) << run.output;
+    }
+}
+
 } // namespace
