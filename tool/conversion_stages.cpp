@@ -45,12 +45,14 @@ private:
     bool m_armed = false;
 };
 
-int64_t packetPositionMicros(const AVPacket* packet, const AVStream* stream, int64_t start) {
+// Where the conversion is: the packet's time, or for a stream without timestamps, how far
+// its decoder has counted.
+int64_t positionMicros(const AVPacket* packet, const StreamRoute& route, int64_t start) {
     const int64_t time = packet->pts != AV_NOPTS_VALUE ? packet->pts : packet->dts;
     if (time == AV_NOPTS_VALUE) {
-        return 0;
+        return route.pipeline->decodedMicros();
     }
-    return av_rescale_q(time, stream->time_base, AV_TIME_BASE_Q) - start;
+    return av_rescale_q(time, route.input->time_base, AV_TIME_BASE_Q) - start;
 }
 
 // Hands each packet of a converted stream to deliver(route index, packet); false when
@@ -78,9 +80,9 @@ bool readInput(AVFormatContext* source, int64_t startMicros, const std::vector<S
             if (routes[route].input == stream) {
                 fault.pass();
                 timeline.mend(packet.get(), stream);
-                const int64_t position = packetPositionMicros(packet.get(), stream, startMicros);
+                const int64_t position = positionMicros(packet.get(), routes[route], startMicros);
                 deliver(route, packet.get());
-                progress.update(position);
+                progress.update(position, source->pb != nullptr ? avio_tell(source->pb) : 0);
                 break;
             }
         }

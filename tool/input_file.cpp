@@ -128,8 +128,18 @@ int64_t InputFile::startMicros() const {
     return m_context->start_time != AV_NOPTS_VALUE ? m_context->start_time : 0;
 }
 
+int64_t InputFile::sizeBytes() const {
+    return m_context->pb != nullptr ? std::max<int64_t>(0, avio_size(m_context->pb)) : 0;
+}
+
+int64_t InputFile::bytesRead() const {
+    return m_context->pb != nullptr ? std::max<int64_t>(0, avio_tell(m_context->pb)) : 0;
+}
+
 std::string InputFile::description() const {
-    std::string text = std::string(m_context->iformat->name) + ", " + seconds(durationMicros());
+    const int64_t duration = durationMicros();
+    std::string text = std::string(m_context->iformat->name) + ", " +
+                       (duration > 0 ? seconds(duration) : "duration unknown");
     if (m_video != nullptr) {
         text += ", video " + std::string(avcodec_get_name(m_video->codecpar->codec_id)) + " " +
                 std::to_string(m_video->codecpar->width) + "x" +

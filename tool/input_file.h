@@ -21,6 +21,9 @@ public:
     // Microseconds; 0 when the container does not say.
     int64_t durationMicros() const;
     int64_t startMicros() const;
+    // The input's size and how far into it the reading is; 0 when not known.
+    int64_t sizeBytes() const;
+    int64_t bytesRead() const;
     std::string description() const;
 
 private:

@@ -1,6 +1,7 @@
 #include "progress_reporter.h"
 
 #include "console.h"
+#include "progress_estimate.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -12,9 +13,9 @@ constexpr auto interval = std::chrono::milliseconds(400);
 
 } // namespace
 
-ProgressReporter::ProgressReporter(int64_t durationMicros)
-    : m_duration(durationMicros), m_started(std::chrono::steady_clock::now()),
-      m_thread([this] { run(); }) {}
+ProgressReporter::ProgressReporter(int64_t durationMicros, int64_t inputBytes)
+    : m_duration(durationMicros), m_inputBytes(inputBytes),
+      m_started(std::chrono::steady_clock::now()), m_thread([this] { run(); }) {}
 
 ProgressReporter::~ProgressReporter() {
     {
@@ -27,10 +28,12 @@ ProgressReporter::~ProgressReporter() {
     }
 }
 
-void ProgressReporter::update(int64_t positionMicros) {
-    int64_t previous = m_position.load(std::memory_order_relaxed);
-    if (positionMicros > previous) {
+void ProgressReporter::update(int64_t positionMicros, int64_t bytesRead) {
+    if (positionMicros > m_position.load(std::memory_order_relaxed)) {
         m_position.store(positionMicros, std::memory_order_relaxed);
+    }
+    if (bytesRead > m_bytesRead.load(std::memory_order_relaxed)) {
+        m_bytesRead.store(bytesRead, std::memory_order_relaxed);
     }
 }
 
@@ -43,10 +46,7 @@ void ProgressReporter::finish() {
     if (m_thread.joinable()) {
         m_thread.join();
     }
-    if (m_duration > 0) {
-        update(m_duration);
-    }
-    print();
+    print(true);
 }
 
 std::string ProgressReporter::clockText(int64_t micros) {
@@ -62,24 +62,27 @@ std::string ProgressReporter::clockText(int64_t micros) {
 void ProgressReporter::run() {
     std::unique_lock lock(m_mutex);
     while (!m_wake.wait_for(lock, interval, [this] { return m_stopping; })) {
-        print();
+        print(false);
     }
 }
 
-void ProgressReporter::print() {
+void ProgressReporter::print(bool finished) {
     const int64_t position = m_position.load(std::memory_order_relaxed);
     const double elapsed =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - m_started).count();
     const double speed = elapsed > 0 ? position / 1e6 / elapsed : 0.0;
-    char text[160];
-    if (m_duration > 0) {
-        const double percent = std::min(100.0, 100.0 * position / m_duration);
-        std::snprintf(text, sizeof text, "progress: time=%s duration=%s percent=%.1f speed=%.1fx",
-                      clockText(position).c_str(), clockText(m_duration).c_str(), percent, speed);
-    } else {
-        std::snprintf(text, sizeof text, "progress: time=%s duration=N/A percent=N/A speed=%.1fx",
-                      clockText(position).c_str(), speed);
+    const std::optional<double> percent =
+        finished ? std::optional<double>(100.0)
+                 : runningPercent(position, m_duration, m_bytesRead.load(std::memory_order_relaxed),
+                                  m_inputBytes);
+    char percentText[16] = "N/A";
+    if (percent) {
+        std::snprintf(percentText, sizeof percentText, "%.1f", *percent);
     }
+    const std::string duration = m_duration > 0 ? clockText(m_duration) : "N/A";
+    char text[160];
+    std::snprintf(text, sizeof text, "progress: time=%s duration=%s percent=%s speed=%.1fx",
+                  clockText(position).c_str(), duration.c_str(), percentText, speed);
     printLine(text);
 }
 

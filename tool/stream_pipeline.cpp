@@ -266,6 +266,8 @@ void StreamPipeline::receiveDecodedFrames(const DecodedOut& out) {
             m_clock.stampVideo(frame);
         }
         frame->pict_type = AV_PICTURE_TYPE_NONE;
+        m_decodedMicros.store(av_rescale_q(m_clock.end(), m_decoderTimeBase, AV_TIME_BASE_Q),
+                              std::memory_order_relaxed);
         out(frame, m_clock.end());
         av_frame_unref(frame);
     }

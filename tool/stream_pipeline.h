@@ -7,6 +7,7 @@
 #include "output_plan.h"
 #include "packet_encoder.h"
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -57,6 +58,9 @@ public:
     void write(AVPacket* packet);
     bool isAudio() const { return m_type == AVMEDIA_TYPE_AUDIO; }
     int damagedPackets() const { return m_damaged; }
+    // The end of what was decoded, in microseconds from the start of the input; read by the
+    // other steps' threads.
+    int64_t decodedMicros() const { return m_decodedMicros.load(std::memory_order_relaxed); }
     std::string description() const { return m_description; }
 
 private:
@@ -84,6 +88,7 @@ private:
     // Where the frame after the last one filtered is due (the filter step's view of m_clock).
     int64_t m_filteredEnd = AV_NOPTS_VALUE;
     int m_damaged = 0;
+    std::atomic<int64_t> m_decodedMicros{0};
     FramePtr m_decoded;
     FramePtr m_filtered;
     PacketPtr m_packet;

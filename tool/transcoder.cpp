@@ -50,7 +50,7 @@ void transcode(ToolOptions options) {
               ")");
     muxer.writeHeader();
 
-    ProgressReporter progress(input.durationMicros());
+    ProgressReporter progress(input.durationMicros(), input.sizeBytes());
     TimelineMender timeline(repairs);
     std::vector<StreamRoute> routes;
     if (video) {
@@ -61,6 +61,10 @@ void transcode(ToolOptions options) {
     }
     bool damaged = !runConversion(pipelineModeFromEnvironment(), input.context(),
                                   input.startMicros(), routes, timeline, progress);
+    for (const StreamRoute& route : routes) {
+        // Decoders hold pictures back for reordering: the last ones come out at the drain.
+        progress.update(route.pipeline->decodedMicros(), input.bytesRead());
+    }
     const int damagedPackets =
         (video ? video->damagedPackets() : 0) + (audio ? audio->damagedPackets() : 0);
     if (damagedPackets > 0) {

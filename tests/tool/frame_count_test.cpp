@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
+
 using namespace tool_test;
 
 namespace {
@@ -88,6 +90,24 @@ TEST_F(FrameCount, RawElementaryStreamsConvert) {
         EXPECT_EQ(av_cmp_q(video.frameRate, AVRational{25, 1}), 0) << c.name;
         EXPECT_EQ(video.width, 320) << c.name;
     }
+}
+
+TEST_F(FrameCount, UnknownDurationIsSaidAndProgressCountsThePictures) {
+    // A raw stream states no duration; its 25 pictures at 25 per second last one second.
+    const auto input = makeFrames(25, "clip.h264", {"-c:v", "libx264", "-f", "h264"});
+    const ToolRun run = runConversion(input, wmv, m_folder / "clip.wmv");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.lines().front().find("duration unknown"), std::string::npos) << run.output;
+    const std::regex progress(R"(progress: time=\d\d:\d\d:\d\d\.\d\d duration=N/A )"
+                              R"(percent=(N/A|\d+\.\d) speed=\d+\.\dx)");
+    std::string last;
+    for (const std::string& line : run.lines()) {
+        if (line.starts_with("progress:")) {
+            EXPECT_TRUE(std::regex_match(line, progress)) << line;
+            last = line;
+        }
+    }
+    EXPECT_TRUE(last.starts_with("progress: time=00:00:01.00 duration=N/A percent=100.0")) << last;
 }
 
 } // namespace
