@@ -11,14 +11,23 @@ namespace {
 
 // What raw streams are assumed to run at when they do not say.
 constexpr AVRational fallbackRate{25, 1};
+constexpr int64_t longestFrameSeconds = 10;
 
 } // namespace
 
 FrameClock::FrameClock(AVRational timeBase, AVRational frameRate, int64_t startOffset,
                        TimestampRepairs& repairs)
     : m_timeBase(timeBase), m_startOffset(startOffset), m_repairs(repairs) {
-    const AVRational rate = frameRate.num > 0 && frameRate.den > 0 ? frameRate : fallbackRate;
+    const bool plausible = frameRate.num > 0 && frameRate.den > 0 && av_q2d(frameRate) >= 1 &&
+                           av_q2d(frameRate) <= 240;
+    const AVRational rate = plausible ? frameRate : fallbackRate;
+    m_longestFrameTicks = av_rescale_q(longestFrameSeconds, AVRational{1, 1}, timeBase);
+    // A time base coarser than any picture's duration (a damaged header) cannot hold one:
+    // such pictures get none rather than hours.
     m_frameTicks = std::max<int64_t>(1, av_rescale_q(1, av_inv_q(rate), timeBase));
+    if (m_frameTicks > m_longestFrameTicks) {
+        m_frameTicks = 0;
+    }
     // Containers round each packet's time to their time base, and so does the sample count:
     // a difference this small is no step back.
     m_roundingTicks = std::max<int64_t>(2, av_rescale_q(1, AVRational{1, 1000}, timeBase));
@@ -33,7 +42,10 @@ int64_t FrameClock::startTime(const AVFrame* frame) const {
 
 void FrameClock::stampVideo(AVFrame* frame) {
     frame->pts = startTime(frame);
-    const int64_t length = frame->pkt_duration > 0 ? frame->pkt_duration : m_frameTicks;
+    // No picture is shown for more than a few seconds in a film; a longer one comes from a
+    // damaged header and would be repeated for all that time.
+    const bool believable = frame->pkt_duration > 0 && frame->pkt_duration <= m_longestFrameTicks;
+    const int64_t length = believable ? frame->pkt_duration : m_frameTicks;
     // A late frame (the frame-rate filter drops it) must not pull the end back.
     m_next = std::max(m_next == AV_NOPTS_VALUE ? frame->pts + length : m_next, frame->pts + length);
 }

@@ -31,6 +31,7 @@ private:
 
     AVRational m_timeBase;
     int64_t m_frameTicks;
+    int64_t m_longestFrameTicks;
     int64_t m_roundingTicks;
     int64_t m_startOffset;
     int64_t m_next = AV_NOPTS_VALUE;

@@ -227,7 +227,10 @@ VideoPlan planVideo(const ToolOptions& options, const VideoSource& source, const
     }
 
     AVRational wantedRate = options.frameRate.value_or(source.frameRate);
-    if (wantedRate.num <= 0 || wantedRate.den <= 0 || av_q2d(wantedRate) > 240) {
+    // Below one picture a second or above 240 the header is damaged, not the film that slow
+    // or fast: such a rate would stretch a few pictures over hours.
+    if (wantedRate.num <= 0 || wantedRate.den <= 0 || av_q2d(wantedRate) < 1 ||
+        av_q2d(wantedRate) > 240) {
         wantedRate = AVRational{25, 1};
     }
     plan.frameRate = allowedFrameRate(encoder, wantedRate);

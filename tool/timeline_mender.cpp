@@ -45,9 +45,9 @@ void TimelineMender::mend(AVPacket* packet, const AVStream* stream) {
             packet->dts += shift;
         }
     }
-    const int64_t end =
-        time +
-        std::max<int64_t>(0, av_rescale_q(packet->duration, stream->time_base, AV_TIME_BASE_Q));
+    // A duration as long as a jump comes from the same damage: it does not move the position.
+    const int64_t length = av_rescale_q(packet->duration, stream->time_base, AV_TIME_BASE_Q);
+    const int64_t end = time + (length > 0 && length < jumpMicros ? length : 0);
     ownEnd = std::max(ownEnd == AV_NOPTS_VALUE ? end : ownEnd, end);
     m_position = std::max(m_position == AV_NOPTS_VALUE ? end : m_position, end);
 }

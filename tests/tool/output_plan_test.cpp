@@ -101,6 +101,16 @@ TEST(OutputPlan, MpegOneSnapsToAStandardRate) {
     EXPECT_TRUE(warned(odd, "11"));
 }
 
+TEST(OutputPlan, ARateFromADamagedHeaderBecomesTwentyFive) {
+    // One picture in 2478 s (a broken AVI header) or 1000 a second: neither is kept.
+    for (const AVRational damaged : {AVRational{1, 2478}, AVRational{1000, 1}}) {
+        InputSummary input = videoWithStereo();
+        input.video->frameRate = damaged;
+        const auto result = plan({"-i", "a", "-vcodec", "wmv2", "b.wmv"}, input);
+        EXPECT_EQ(av_cmp_q(result.video->frameRate, AVRational{25, 1}), 0);
+    }
+}
+
 TEST(OutputPlan, AmrNbTakesTheHighestModeTheRateAllows) {
     const std::pair<const char*, int64_t> modes[] = {
         {"48", 12200}, {"12.2", 12200}, {"8", 7950}, {"5", 4750}, {"1", 4750}};

@@ -5,6 +5,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
+#include <poll.h>
 #include <spawn.h>
 #include <sstream>
 #include <stdexcept>
@@ -150,6 +151,34 @@ ToolRun RunningTool::finish() {
     } else if (WIFSIGNALED(status)) {
         run.signal = WTERMSIG(status);
     }
+    return run;
+}
+
+ToolRun RunningTool::finishWithin(std::chrono::milliseconds limit) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    bool timedOut = false;
+    while (m_readEnd >= 0) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0) {
+            timedOut = true;
+            ::kill(m_pid, SIGKILL);
+            break;
+        }
+        pollfd readable{m_readEnd, POLLIN, 0};
+        if (::poll(&readable, 1, static_cast<int>(left.count())) <= 0) {
+            continue;
+        }
+        std::array<char, 4096> buffer;
+        const ssize_t count = ::read(m_readEnd, buffer.data(), buffer.size());
+        if (count <= 0) {
+            break;
+        }
+        m_output.append(buffer.data(), static_cast<std::size_t>(count));
+    }
+    closeOutput();
+    ToolRun run = finish();
+    run.timedOut = timedOut;
     return run;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -9,6 +10,8 @@ namespace tool_test {
 struct ToolRun {
     int exitCode = -1;
     int signal = 0;
+    // Still running at its time limit, and killed.
+    bool timedOut = false;
     std::string output;
     std::vector<std::string> lines() const;
     std::string lastLine() const;
@@ -39,6 +42,8 @@ public:
     void signal(int number);
     void closeOutput();
     ToolRun finish();
+    // As finish(), but a tool still running after limit is killed and reported as timed out.
+    ToolRun finishWithin(std::chrono::milliseconds limit);
 
 private:
     int m_pid = -1;
