@@ -1,6 +1,9 @@
 #pragma once
 
 #include <array>
+#include <stdexcept>
+#include <string>
+#include <string_view>
 
 namespace tool_test {
 
@@ -26,5 +29,14 @@ inline constexpr std::array<ContainerPreset, 8> containerPresets{{
     {"ThreeG2", ".3g2",
      "-b 120 -r 11 -s 176x144 -vcodec mpeg4 -bt 60 -acodec amr_nb -ab 48 -ar 8000 -ac 1"},
 }};
+
+inline const ContainerPreset& containerPreset(std::string_view name) {
+    for (const ContainerPreset& preset : containerPresets) {
+        if (name == preset.name) {
+            return preset;
+        }
+    }
+    throw std::invalid_argument(std::string(name));
+}
 
 } // namespace tool_test

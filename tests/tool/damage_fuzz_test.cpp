@@ -117,15 +117,6 @@ protected:
 
 TempFolder* DamageFuzz::s_folder = nullptr;
 
-const ContainerPreset& preset(const std::string& name) {
-    for (const ContainerPreset& preset : containerPresets) {
-        if (name == preset.name) {
-            return preset;
-        }
-    }
-    throw std::invalid_argument(name);
-}
-
 // What was wrong with one run, or empty.
 std::string checkRun(const ToolRun& run, const std::filesystem::path& outputFolder,
                      const std::filesystem::path& destination) {
@@ -168,17 +159,12 @@ TEST_F(DamageFuzz, DamagedInputsNeverCrashHangOrRunAway) {
             const auto input = folder / (std::string("damaged-") + sources[which].name);
             std::ofstream(input, std::ios::binary) << damage(originals[which], random);
             const ContainerPreset& target =
-                preset(presetNames[static_cast<std::size_t>(variant / 5) % 3]);
+                containerPreset(presetNames[static_cast<std::size_t>(variant / 5) % 3]);
             std::filesystem::remove_all(outputFolder);
             std::filesystem::create_directory(outputFolder);
             const auto destination = outputFolder / (std::string("out") + target.extension);
-            std::vector<std::string> arguments{"-i", input.string(), "-y"};
-            std::istringstream words(target.options);
-            for (std::string word; words >> word;) {
-                arguments.push_back(word);
-            }
-            arguments.push_back(destination.string());
-            const ToolRun run = RunningTool(arguments).finishWithin(runLimit);
+            const ToolRun run = RunningTool(conversionArguments(input, target.options, destination))
+                                    .finishWithin(runLimit);
             const std::string problem = checkRun(run, outputFolder, destination);
             std::lock_guard lock(mutex);
             converted += run.exitCode == 0 ? 1 : 0;

@@ -49,18 +49,9 @@ protected:
 
 TempFolder* TimestampRepair::s_folder = nullptr;
 
-const ContainerPreset& preset(const std::string& name) {
-    for (const ContainerPreset& preset : containerPresets) {
-        if (name == preset.name) {
-            return preset;
-        }
-    }
-    throw std::invalid_argument(name);
-}
-
 TEST_F(TimestampRepair, JumpsAreJoinedUpInsteadOfFilled) {
     for (const char* name : {"Wmv", "Avi", "Flv", "Mpeg"}) {
-        const ContainerPreset& target = preset(name);
+        const ContainerPreset& target = containerPreset(name);
         const auto output = s_folder->path() / (std::string("jumps") + target.extension);
         const ToolRun run = runConversion(s_folder->path() / "jumps.ts", target.options, output);
         ASSERT_EQ(run.exitCode, 0) << name << "\n" << run.output;
@@ -80,7 +71,7 @@ TEST_F(TimestampRepair, JumpsAreJoinedUpInsteadOfFilled) {
 TEST_F(TimestampRepair, AudioSteppingBackIsRetimedWithOneWarning) {
     for (const char* input : {"steps.mkv", "steps.ts"}) {
         for (const char* name : {"Wmv", "Mpeg", "Avi", "RealMedia"}) {
-            const ContainerPreset& target = preset(name);
+            const ContainerPreset& target = containerPreset(name);
             const auto output = s_folder->path() / (std::string("steps") + target.extension);
             const ToolRun run = runConversion(s_folder->path() / input, target.options, output);
             ASSERT_EQ(run.exitCode, 0) << input << " " << name << "\n" << run.output;
@@ -98,7 +89,7 @@ TEST_F(TimestampRepair, AudioSteppingBackIsRetimedWithOneWarning) {
 TEST_F(TimestampRepair, CleanInputsGiveNoTimestampWarning) {
     // Containers round packet times to a millisecond; that is no step back.
     for (const char* name : {"Wmv", "Avi"}) {
-        const ContainerPreset& target = preset(name);
+        const ContainerPreset& target = containerPreset(name);
         const auto output = s_folder->path() / (std::string("clean") + target.extension);
         const ToolRun run = runConversion(s_folder->path() / "clip.mkv", target.options, output);
         ASSERT_EQ(run.exitCode, 0) << run.output;

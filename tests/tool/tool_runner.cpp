@@ -48,15 +48,21 @@ std::pair<int, int> spawnTool(const std::vector<std::string>& arguments) {
 
 } // namespace
 
-ToolRun runConversion(const std::filesystem::path& input, const std::string& options,
-                      const std::filesystem::path& output) {
+std::vector<std::string> conversionArguments(const std::filesystem::path& input,
+                                             const std::string& options,
+                                             const std::filesystem::path& output) {
     std::vector<std::string> arguments{"-i", input.string(), "-y"};
     std::istringstream words(options);
     for (std::string word; words >> word;) {
         arguments.push_back(word);
     }
     arguments.push_back(output.string());
-    return runTool(arguments);
+    return arguments;
+}
+
+ToolRun runConversion(const std::filesystem::path& input, const std::string& options,
+                      const std::filesystem::path& output) {
+    return runTool(conversionArguments(input, options, output));
 }
 
 int countLines(const ToolRun& run, const std::string& prefix) {

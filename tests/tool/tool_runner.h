@@ -21,8 +21,11 @@ struct ToolRun {
 // one pipe, as the engine starts it; waits for the end.
 ToolRun runTool(const std::vector<std::string>& arguments);
 
-// Runs the conversion as the engine asks for it: -i "SRC", -y, the options (blank-separated
-// words), the destination.
+// The conversion as the engine asks for it: -i "SRC", -y, the options (blank-separated words),
+// the destination.
+std::vector<std::string> conversionArguments(const std::filesystem::path& input,
+                                             const std::string& options,
+                                             const std::filesystem::path& output);
 ToolRun runConversion(const std::filesystem::path& input, const std::string& options,
                       const std::filesystem::path& output);
 
