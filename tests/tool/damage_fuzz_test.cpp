@@ -99,7 +99,7 @@ protected:
     static void SetUpTestSuite() {
         s_folder = new TempFolder;
         for (const Source& source : sources) {
-            ClipSpec clip;
+            ClipRecipe clip;
             clip.width = 176;
             clip.height = 144;
             clip.seconds = sourceSeconds;

@@ -25,11 +25,11 @@ class Failures : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         s_folder = new TempFolder;
-        ClipSpec clip;
+        ClipRecipe clip;
         clip.seconds = 1;
         clip.codecArguments = {"-c:v", "mpeg4", "-c:a", "mp3"};
         makeClip(s_folder->path() / "clip.avi", clip);
-        ClipSpec silent = clip;
+        ClipRecipe silent = clip;
         silent.audio = false;
         makeClip(s_folder->path() / "silent.avi", silent);
         writeText(s_folder->path() / "empty.mp4", "");

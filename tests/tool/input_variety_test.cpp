@@ -53,10 +53,10 @@ TEST_F(InputVariety, VideoPresetOnHandWrittenWavWritesTheAudioOnly) {
 }
 
 TEST_F(InputVariety, AudioPresetOnVideoWritesTheAudioOnly) {
-    ClipSpec spec;
-    spec.seconds = 1;
-    spec.codecArguments = {"-c:v", "mpeg4", "-c:a", "mp3"};
-    makeClip(m_folder / "clip.avi", spec);
+    ClipRecipe recipe;
+    recipe.seconds = 1;
+    recipe.codecArguments = {"-c:v", "mpeg4", "-c:a", "mp3"};
+    makeClip(m_folder / "clip.avi", recipe);
     const ToolRun run = convert(m_folder / "clip.avi",
                                 {"-f", "wav", "-acodec", "pcm_s16le", "-ar", "41000", "-ac", "2"},
                                 m_folder / "clip.wav");
@@ -68,13 +68,13 @@ TEST_F(InputVariety, AudioPresetOnVideoWritesTheAudioOnly) {
 }
 
 TEST_F(InputVariety, SurroundSoundIsMixedDownForMp3) {
-    ClipSpec spec;
-    spec.video = false;
-    spec.channels = 6;
-    spec.sampleRate = 48000;
-    spec.seconds = 1;
-    spec.codecArguments = {"-c:a", "flac"};
-    makeClip(m_folder / "surround.mka", spec);
+    ClipRecipe recipe;
+    recipe.video = false;
+    recipe.channels = 6;
+    recipe.sampleRate = 48000;
+    recipe.seconds = 1;
+    recipe.codecArguments = {"-c:a", "flac"};
+    makeClip(m_folder / "surround.mka", recipe);
     const ToolRun run = convert(m_folder / "surround.mka", {"-acodec", "mp3"}, m_folder / "s.mp3");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("warning:"), std::string::npos) << run.output;
@@ -85,12 +85,12 @@ TEST_F(InputVariety, SurroundSoundIsMixedDownForMp3) {
 }
 
 TEST_F(InputVariety, OddFrameSizesBecomeTheNearestSizeEachCodecAllows) {
-    ClipSpec spec;
-    spec.width = 642;
-    spec.height = 362;
-    spec.seconds = 1;
-    spec.codecArguments = {"-c:v", "ffv1", "-c:a", "flac"};
-    makeClip(m_folder / "odd.mkv", spec);
+    ClipRecipe recipe;
+    recipe.width = 642;
+    recipe.height = 362;
+    recipe.seconds = 1;
+    recipe.codecArguments = {"-c:v", "ffv1", "-c:a", "flac"};
+    makeClip(m_folder / "odd.mkv", recipe);
     struct Case {
         std::vector<std::string> options;
         const char* name;
@@ -117,10 +117,10 @@ TEST_F(InputVariety, OddFrameSizesBecomeTheNearestSizeEachCodecAllows) {
 }
 
 TEST_F(InputVariety, AspectOptionSetsTheDisplayShape) {
-    ClipSpec spec;
-    spec.seconds = 1;
-    spec.codecArguments = {"-c:v", "mpeg4", "-c:a", "mp3"};
-    makeClip(m_folder / "clip.avi", spec);
+    ClipRecipe recipe;
+    recipe.seconds = 1;
+    recipe.codecArguments = {"-c:v", "mpeg4", "-c:a", "mp3"};
+    makeClip(m_folder / "clip.avi", recipe);
     const ToolRun run =
         convert(m_folder / "clip.avi", {"-s", "320x240", "-aspect", "16:9", "-vcodec", "mpeg4"},
                 m_folder / "wide.avi");
@@ -132,11 +132,11 @@ TEST_F(InputVariety, AspectOptionSetsTheDisplayShape) {
 }
 
 TEST_F(InputVariety, ChineseNamesWithBlanksWork) {
-    ClipSpec spec;
-    spec.seconds = 1;
-    spec.codecArguments = {"-c:v", "libx264", "-c:a", "aac"};
+    ClipRecipe recipe;
+    recipe.seconds = 1;
+    recipe.codecArguments = {"-c:v", "libx264", "-c:a", "aac"};
     const auto input = m_folder / "测试 视频 文件.mp4";
-    makeClip(input, spec);
+    makeClip(input, recipe);
     const auto output = m_folder / "输出 文件.flv";
     const ToolRun run = convert(input, flv, output);
     ASSERT_EQ(run.exitCode, 0) << run.output;
@@ -146,10 +146,10 @@ TEST_F(InputVariety, ChineseNamesWithBlanksWork) {
 }
 
 TEST_F(InputVariety, ProgressComesInWholeLinesOfOneForm) {
-    ClipSpec spec;
-    spec.seconds = 2;
-    spec.codecArguments = {"-c:v", "mpeg4", "-c:a", "mp3"};
-    makeClip(m_folder / "clip.avi", spec);
+    ClipRecipe recipe;
+    recipe.seconds = 2;
+    recipe.codecArguments = {"-c:v", "mpeg4", "-c:a", "mp3"};
+    makeClip(m_folder / "clip.avi", recipe);
     const ToolRun run = convert(m_folder / "clip.avi", aviDivx, m_folder / "out.avi");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(run.output.find('\r'), std::string::npos);
@@ -171,10 +171,10 @@ TEST_F(InputVariety, ProgressComesInWholeLinesOfOneForm) {
 }
 
 TEST_F(InputVariety, DiscTargetsWriteTheirClassicStreams) {
-    ClipSpec spec;
-    spec.seconds = 1;
-    spec.codecArguments = {"-c:v", "mpeg4", "-c:a", "mp3"};
-    makeClip(m_folder / "clip.avi", spec);
+    ClipRecipe recipe;
+    recipe.seconds = 1;
+    recipe.codecArguments = {"-c:v", "mpeg4", "-c:a", "mp3"};
+    makeClip(m_folder / "clip.avi", recipe);
     struct Case {
         const char* target;
         AVCodecID video;
@@ -222,10 +222,10 @@ TEST_F(InputVariety, PictureSizeChangingMidwayKeepsTheOutputSize) {
 }
 
 TEST_F(InputVariety, TruncatedInputConvertsWhatDecodes) {
-    ClipSpec spec;
-    spec.seconds = 2;
-    spec.codecArguments = {"-c:v", "mpeg2video", "-c:a", "mp2"};
-    makeClip(m_folder / "whole.ts", spec);
+    ClipRecipe recipe;
+    recipe.seconds = 2;
+    recipe.codecArguments = {"-c:v", "mpeg2video", "-c:a", "mp2"};
+    makeClip(m_folder / "whole.ts", recipe);
     const auto size = std::filesystem::file_size(m_folder / "whole.ts");
     std::filesystem::copy_file(m_folder / "whole.ts", m_folder / "cut.ts");
     std::filesystem::resize_file(m_folder / "cut.ts", size / 2);

@@ -53,24 +53,24 @@ void runFfmpeg(const std::vector<std::string>& arguments) {
     }
 }
 
-void makeClip(const std::filesystem::path& path, const ClipSpec& spec) {
+void makeClip(const std::filesystem::path& path, const ClipRecipe& recipe) {
     std::vector<std::string> arguments;
-    const std::string seconds = std::to_string(spec.seconds);
-    if (spec.video) {
+    const std::string seconds = std::to_string(recipe.seconds);
+    if (recipe.video) {
         arguments.insert(arguments.end(), {"-f", "lavfi", "-i",
-                                           "testsrc2=size=" + std::to_string(spec.width) + "x" +
-                                               std::to_string(spec.height) +
-                                               ":rate=" + spec.frameRate + ":duration=" + seconds});
+                                           "testsrc2=size=" + std::to_string(recipe.width) + "x" +
+                                               std::to_string(recipe.height) + ":rate=" +
+                                               recipe.frameRate + ":duration=" + seconds});
     }
-    if (spec.audio) {
+    if (recipe.audio) {
         arguments.insert(arguments.end(),
                          {"-f", "lavfi", "-i",
-                          "sine=frequency=440:sample_rate=" + std::to_string(spec.sampleRate) +
+                          "sine=frequency=440:sample_rate=" + std::to_string(recipe.sampleRate) +
                               ":duration=" + seconds});
         arguments.insert(arguments.end(),
-                         {"-af", "aformat=channel_layouts=" + channelLayout(spec.channels)});
+                         {"-af", "aformat=channel_layouts=" + channelLayout(recipe.channels)});
     }
-    arguments.insert(arguments.end(), spec.codecArguments.begin(), spec.codecArguments.end());
+    arguments.insert(arguments.end(), recipe.codecArguments.begin(), recipe.codecArguments.end());
     arguments.push_back(path.string());
     runFfmpeg(arguments);
 }

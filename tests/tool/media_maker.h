@@ -9,7 +9,7 @@ namespace tool_test {
 // Writes a file with Debian's ffmpeg command-line program from lavfi sources; throws on failure.
 void runFfmpeg(const std::vector<std::string>& arguments);
 
-struct ClipSpec {
+struct ClipRecipe {
     int width = 320;
     int height = 240;
     std::string frameRate = "25";
@@ -22,7 +22,7 @@ struct ClipSpec {
 };
 
 // A test pattern with a tone, written in the container the file name says.
-void makeClip(const std::filesystem::path& path, const ClipSpec& spec);
+void makeClip(const std::filesystem::path& path, const ClipRecipe& recipe);
 
 // The files' bytes one after the other, as a damaged recording or a careless cut joins them.
 void joinFiles(const std::filesystem::path& path, const std::vector<std::filesystem::path>& parts);

@@ -82,11 +82,11 @@ class PipelineModes : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         s_folder = new TempFolder;
-        ClipSpec clip;
+        ClipRecipe clip;
         clip.seconds = 2;
         clip.codecArguments = {"-c:v", "libx264", "-c:a", "aac"};
         makeClip(s_folder->path() / "clip.mp4", clip);
-        ClipSpec silent = clip;
+        ClipRecipe silent = clip;
         silent.audio = false;
         makeClip(s_folder->path() / "silent.mp4", silent);
         // Two transport streams back to back: 320x240 for a second, then 640x360.

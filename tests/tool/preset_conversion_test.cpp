@@ -154,9 +154,9 @@ class PresetConversion : public ::testing::TestWithParam<PresetCase> {
 protected:
     static void SetUpTestSuite() {
         s_folder = new TempFolder;
-        ClipSpec spec;
-        spec.codecArguments = {"-c:v", "libx264", "-c:a", "aac"};
-        makeClip(s_folder->path() / "clip.mp4", spec);
+        ClipRecipe recipe;
+        recipe.codecArguments = {"-c:v", "libx264", "-c:a", "aac"};
+        makeClip(s_folder->path() / "clip.mp4", recipe);
     }
     static void TearDownTestSuite() {
         delete s_folder;

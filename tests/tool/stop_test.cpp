@@ -22,12 +22,12 @@ class StopInMidRun : public ::testing::TestWithParam<StopCase> {
 protected:
     static void SetUpTestSuite() {
         s_folder = new TempFolder;
-        ClipSpec spec;
-        spec.width = 640;
-        spec.height = 480;
-        spec.seconds = 20;
-        spec.codecArguments = {"-c:v", "mpeg4", "-q:v", "4", "-c:a", "mp3"};
-        makeClip(s_folder->path() / "long.avi", spec);
+        ClipRecipe recipe;
+        recipe.width = 640;
+        recipe.height = 480;
+        recipe.seconds = 20;
+        recipe.codecArguments = {"-c:v", "mpeg4", "-q:v", "4", "-c:a", "mp3"};
+        makeClip(s_folder->path() / "long.avi", recipe);
     }
     static void TearDownTestSuite() {
         delete s_folder;

@@ -29,7 +29,7 @@ protected:
         }
         joinFiles(folder / "jumps.ts", parts);
 
-        ClipSpec clip;
+        ClipRecipe clip;
         clip.sampleRate = 48000;
         clip.codecArguments = {"-c:v", "mpeg4", "-c:a", "ac3"};
         makeClip(folder / "clip.mkv", clip);
