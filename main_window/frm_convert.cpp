@@ -8,6 +8,7 @@
 #include "presets/destination_name.h"
 #include "presets/preset_table.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
@@ -189,6 +190,12 @@ void FrmConvert::buildControls(const host::WindowDefinition& definition) {
     m_cmdConvertStop->onClick([this] { cmdConvertStop_Click(); });
     m_cmdConvertSave->onClick([this] { cmdConvertSave_Click(); });
     wireKeyboardAndReaders();
+
+    m_lblStatus->installEventFilter(this);
+    auto* viewLog = new QAction(QStringLiteral("查看转换日志"), m_lblStatus);
+    connect(viewLog, &QAction::triggered, this, [this] { showLog(); });
+    m_lblStatus->addAction(viewLog);
+    m_lblStatus->setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
 // A keyboard-only user reaches everything: shortcuts press the four buttons, and the link labels
@@ -430,6 +437,21 @@ void FrmConvert::linkLabel_Click(const QString& labelName) {
     m_services.openWithDesktop(linkTarget(labelName));
 }
 
+void FrmConvert::showLog() {
+    if (m_logDialog == nullptr)
+        m_logDialog = new LogDialog(this);
+    m_logDialog->show();
+    refreshLog();
+    m_logDialog->raise();
+    m_logDialog->activateWindow();
+}
+
+// An open log follows the run.
+void FrmConvert::refreshLog() {
+    if (m_logDialog != nullptr && m_logDialog->isVisible())
+        m_logDialog->setLog(QString::fromStdString(AVC1->logText()));
+}
+
 void FrmConvert::showRunningLook() {
     m_cmbConvert->setEnabled(false);
     m_cmdConvertStop->setEnabled(true);
@@ -463,6 +485,7 @@ void FrmConvert::Converting() {
     m_lblStatus->setToolTip(tip);
     m_VistaProg->widget().setToolTip(tip);
     updateCaption();
+    refreshLog();
 }
 
 void FrmConvert::Complete() {
@@ -492,6 +515,7 @@ void FrmConvert::Complete() {
     m_cmdConvertFile->setEnabled(true);
     m_cmdConvertStop->setEnabled(false);
     DotState = 0;
+    refreshLog();
     if (!m_queue.active()) {
         endOfRun();
         return;
@@ -544,9 +568,13 @@ void FrmConvert::dropEvent(QDropEvent* event) {
         Qt::QueuedConnection);
 }
 
-// The link labels: a click or Enter opens them; the one with the focus is underlined, as the
-// labels draw no focus mark of their own.
+// The status box opens the log on a double click. The link labels: a click or Enter opens them;
+// the one with the focus is underlined, as the labels draw no focus mark of their own.
 bool FrmConvert::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_lblStatus && event->type() == QEvent::MouseButtonDblClick) {
+        showLog();
+        return true;
+    }
     const auto link = m_linkLabels.find(watched);
     if (link == m_linkLabels.end())
         return QWidget::eventFilter(watched, event);

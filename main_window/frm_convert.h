@@ -8,6 +8,7 @@
 #include "main_window/hosted_button.h"
 #include "main_window/hosted_progress.h"
 #include "main_window/incoming_files.h"
+#include "main_window/log_dialog.h"
 #include "main_window/recent_folder.h"
 #include "main_window/window_services.h"
 
@@ -55,6 +56,8 @@ public:
     void cmdConvertStop_Click();
     void cmdConvertSave_Click();
     void linkLabel_Click(const QString& labelName);
+    // The last run's log, from a double click on the status box or its context menu.
+    void showLog();
 
     // Files from the command line or a drop: each refused item is named in a message; the files
     // are chosen as the open dialog chooses them, several forming a queue.
@@ -76,6 +79,8 @@ public:
     QLabel& lblStatus() { return *m_lblStatus; }
     QComboBox& cmbConvert() { return *m_cmbConvert; }
     QLineEdit& txtFile() { return *m_txtFile; }
+    // The log dialog, once it has been opened.
+    LogDialog* logDialog() { return m_logDialog; }
     const QString& sourcePath() const { return SourcePath; }
     const QString& destBase() const { return DestBase; }
 
@@ -105,6 +110,7 @@ private:
     void showRunningLook();
     void showIdleLook();
     void showError(int number, const QString& description);
+    void refreshLog();
 
     void Converting() override;
     void Complete() override;
@@ -132,6 +138,7 @@ private:
     QLabel* m_lblStatus = nullptr;
     QComboBox* m_cmbConvert = nullptr;
     QLineEdit* m_txtFile = nullptr;
+    LogDialog* m_logDialog = nullptr;
     std::map<QObject*, QString> m_linkLabels;
 };
 

@@ -1,7 +1,11 @@
 // Conversions from the window with the real engine and the real tool.
 #include "window_fixture.h"
 
+#include <QAction>
+#include <QClipboard>
 #include <QDirIterator>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QSet>
 #include <QTest>
 
@@ -42,6 +46,17 @@ protected:
         }));
         seen.insert(status());
         return seen;
+    }
+
+    // Converts a file that is no media to MP3, to its end; returns the file.
+    QString convertABrokenFile() {
+        const QString source = inTop(QStringLiteral("broken.wav"));
+        std::ofstream(source.toStdString()) << "this is no media file";
+        choose(source);
+        selectPreset(QStringLiteral("MPEG Layer-3 (MP3 128K)"));
+        m_window->cmdConvertVideo_Click();
+        waitForTheEnd();
+        return source;
     }
 
     QString codecOf(const QString& file) {
@@ -159,12 +174,7 @@ TEST_F(ConversionTest, StopInMidRunSaysStoppedAndLeavesNothingBehind) {
 }
 
 TEST_F(ConversionTest, AFailingConversionShowsTheToolsReason) {
-    const QString source = inTop(QStringLiteral("broken.wav"));
-    std::ofstream(source.toStdString()) << "this is no media file";
-    choose(source);
-    selectPreset(QStringLiteral("MPEG Layer-3 (MP3 128K)"));
-    m_window->cmdConvertVideo_Click();
-    waitForTheEnd();
+    convertABrokenFile();
     EXPECT_TRUE(status().startsWith(QStringLiteral("解码失败: "))) << status().toStdString();
     EXPECT_GT(status().size(), QStringLiteral("解码失败: ").size());
     // A short Chinese reason in the box, the tool's own words in its tooltip.
@@ -175,6 +185,40 @@ TEST_F(ConversionTest, AFailingConversionShowsTheToolsReason) {
     EXPECT_EQ(look(), FinishedLook);
     EXPECT_FALSE(QFileInfo::exists(mediaFolder() + QStringLiteral("/broken.mp3")));
     EXPECT_TRUE(leftoverParts().isEmpty());
+}
+
+// The status box's log of a failed run: the command line, the tool's own error line and the
+// outcome; "复制" puts all of it on the clipboard and "关闭" closes the dialog.
+TEST_F(ConversionTest, TheLogOfAFailedRunShowsTheCommandTheToolsErrorAndTheOutcome) {
+    m_window->show();
+    const QString source = convertABrokenFile();
+    ASSERT_EQ(m_window->logDialog(), nullptr);
+
+    QTest::mouseDClick(&m_window->lblStatus(), Qt::LeftButton);
+    main_window::LogDialog* dialog = m_window->logDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("转换日志"));
+    const QString log = dialog->log();
+    const QStringList lines = log.split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_GE(lines.size(), 3) << log.toStdString();
+    EXPECT_EQ(lines.front(), QStringLiteral("Command line: ") +
+                                 QString::fromStdString(m_window->engine().commandLine()));
+    EXPECT_TRUE(lines.contains(QStringLiteral("error: input is not a media file this tool can "
+                                              "read: ") +
+                               source))
+        << log.toStdString();
+    EXPECT_TRUE(lines.back().startsWith(QStringLiteral("Failed (not-media): ")))
+        << log.toStdString();
+    EXPECT_TRUE(dialog->findChild<QPlainTextEdit*>()->isReadOnly());
+
+    QGuiApplication::clipboard()->clear();
+    QTest::mouseClick(&dialog->copyButton(), Qt::LeftButton);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), log);
+    EXPECT_EQ(dialog->copyButton().text(), QStringLiteral("复制"));
+    EXPECT_EQ(dialog->closeButton().text(), QStringLiteral("关闭"));
+    QTest::mouseClick(&dialog->closeButton(), Qt::LeftButton);
+    EXPECT_FALSE(dialog->isVisible());
 }
 
 // A long run tells how far it has come in the caption and in the tooltips of the status box
@@ -195,8 +239,22 @@ TEST_F(ConversionTest, ALongRunShowsItsProgressInTheCaptionAndTheTooltips) {
     EXPECT_TRUE(statusTip.contains(QStringLiteral("速度: "))) << statusTip.toStdString();
     EXPECT_EQ(m_window->VistaProg().widget().toolTip(), statusTip);
 
+    // The log, opened from the status box's context menu, follows the run to its end.
+    QAction* viewLog = nullptr;
+    for (QAction* action : m_window->lblStatus().actions())
+        if (action->text() == QStringLiteral("查看转换日志"))
+            viewLog = action;
+    ASSERT_NE(viewLog, nullptr);
+    EXPECT_EQ(m_window->lblStatus().contextMenuPolicy(), Qt::ActionsContextMenu);
+    viewLog->trigger();
+    ASSERT_NE(m_window->logDialog(), nullptr);
+    EXPECT_TRUE(m_window->logDialog()->log().contains(QStringLiteral("\nprogress: ")))
+        << m_window->logDialog()->log().toStdString();
+    EXPECT_TRUE(m_window->logDialog()->log().endsWith(QStringLiteral("\nRunning\n")));
+
     m_window->cmdConvertStop_Click();
     waitForTheEnd();
+    EXPECT_TRUE(m_window->logDialog()->log().endsWith(QStringLiteral("\nStopped\n")));
     EXPECT_EQ(status(), QStringLiteral("已停止解码"));
     EXPECT_EQ(m_window->windowTitle(), main_window::ProgramTitle);
     EXPECT_TRUE(m_window->VistaProg().widget().toolTip().isEmpty());

@@ -3,7 +3,10 @@
 #include "main_window/qt_conversions.h"
 #include "main_window/qt_window_services.h"
 
+#include <QAction>
 #include <QGroupBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTest>
 
 namespace main_window_test {
@@ -36,6 +39,18 @@ TEST_F(WindowTest, LoadsIdleWithTheFirstPresetAndMakesTheOutputFolder) {
     EXPECT_TRUE(QFileInfo(mediaFolder()).isDir());
     EXPECT_EQ(window.outputFolder(), mediaFolder() + QDir::separator());
     EXPECT_TRUE(m_services.messages.empty());
+}
+
+// Before any run the log is empty and says so; there is nothing to copy.
+TEST_F(WindowTest, TheLogBeforeAnyRunIsEmptyAndSaysSo) {
+    openWindow();
+    m_window->showLog();
+    main_window::LogDialog* dialog = m_window->logDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_TRUE(dialog->log().isEmpty());
+    EXPECT_FALSE(dialog->findChild<QPlainTextEdit*>()->placeholderText().isEmpty());
+    EXPECT_FALSE(dialog->copyButton().isEnabled());
 }
 
 // Every control at its place in its container, in twips as the design gives them.
