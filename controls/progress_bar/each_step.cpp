@@ -1,6 +1,6 @@
 #include "controls/progress_bar/each_step.h"
 
-#include <exception>
+#include "host/property_bag.h"
 
 namespace progress_bar {
 
@@ -8,7 +8,7 @@ void runEachStep(std::initializer_list<std::function<void()>> steps) {
     for (const auto& step : steps) {
         try {
             step();
-        } catch (const std::exception&) {
+        } catch (const host::PropertyError&) {
             // Skipped on purpose: the step leaves only its own part unchanged.
         }
     }

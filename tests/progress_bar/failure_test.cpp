@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 
 namespace progress_bar_test {
@@ -33,6 +34,50 @@ TEST(BarFailures, DisableStoresAndReportsThenFailsBeforeShowingTheTrack) {
     EXPECT_EQ(placed.bar.Enable(), VbFalse);
     EXPECT_EQ(placed.host.changeReports(), std::vector<std::string>{"Enable"});
     EXPECT_EQ(placed.glowLeft(), 380); // the glow reset after the painting never ran
+}
+
+// A host whose size cannot be read: every lifecycle routine asks for it.
+class FailingHost : public testsupport::FakeControlHost {
+public:
+    double width() const override {
+        if (m_fail)
+            m_fail();
+        return FakeControlHost::width();
+    }
+    void failWith(std::function<void()> fail) { m_fail = std::move(fail); }
+
+private:
+    std::function<void()> m_fail;
+};
+
+// The lifecycle routines skip a step the host fails (its saved-state failure); a fault in the
+// program, or any other failure, is not theirs to hide and reaches the caller.
+TEST(BarFailures, LifecycleStepsContainOnlyTheHostsFailure) {
+    using Routine = std::function<void(FailingHost&, progress_bar::VistaProgress&)>;
+    const std::pair<const char*, Routine> routines[] = {
+        {"resize", [](FailingHost&, progress_bar::VistaProgress& bar) { bar.resize(); }},
+        {"initialise", [](FailingHost& host, progress_bar::VistaProgress&) { host.initialise(); }},
+        {"restore", [](FailingHost& host,
+                       progress_bar::VistaProgress&) { host.restore(savedState(VbTrue, VbTrue)); }},
+        {"save", [](FailingHost& host, progress_bar::VistaProgress&) { host.save(); }},
+    };
+    const auto hostFailure = [] {
+        throw host::PropertyError(host::PropertyError::Kind::TypeMismatch, "Width");
+    };
+    const auto fault = [] { throw std::logic_error("a fault"); };
+    const auto otherFailure = [] { throw std::runtime_error("not the host's"); };
+    for (const auto& [name, routine] : routines) {
+        SCOPED_TRACE(name);
+        FailingHost host;
+        progress_bar::VistaProgress bar(host);
+        host.attach(bar);
+        host.failWith(hostFailure);
+        EXPECT_NO_THROW(routine(host, bar));
+        host.failWith(fault);
+        EXPECT_THROW(routine(host, bar), std::logic_error);
+        host.failWith(otherFailure);
+        EXPECT_THROW(routine(host, bar), std::runtime_error);
+    }
 }
 
 } // namespace
