@@ -79,15 +79,16 @@ template <typename T> T* required(T* control, const char* name) {
     return control;
 }
 
-// Places a user control's widget and restores the control from its saved state.
+// Restores a user control from its saved state, then places its widget: a control is restored
+// before it is sized, so the paint its size brings already has its own properties.
 host_qt::ControlWidget& restoreHosted(host_qt::ControlWidget& host,
                                       const host::ControlDefinition& control,
                                       const graphics::Font& windowFont) {
     host.setObjectName(QString::fromStdString(control.name));
     host.setDisplayName(QString::fromStdString(control.name).toStdU16String());
     host.setAmbientFont(windowFont);
-    host.setGeometryTwips(control.left, control.top, control.width, control.height);
     host.restore(control.properties);
+    host.setGeometryTwips(control.left, control.top, control.width, control.height);
     return host;
 }
 

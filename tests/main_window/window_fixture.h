@@ -98,11 +98,10 @@ protected:
                                           QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
     }
 
-    void openWindow() {
+    void openWindow(const QString& definitionFile = QStringLiteral(BREVOX_DEFINITION_FILE)) {
         m_window = std::make_unique<main_window::FrmConvert>(
             m_services, std::make_unique<host_qt::QtTimer>(),
-            main_window::WindowPlaces{m_programFolder, QStringLiteral(BREVOX_DEFINITION_FILE),
-                                      settingsFile()},
+            main_window::WindowPlaces{m_programFolder, definitionFile, settingsFile()},
             graphics::SystemPalette::classic());
     }
 

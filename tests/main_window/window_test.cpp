@@ -1,5 +1,6 @@
 #include "window_fixture.h"
 
+#include "fake_control_host.h"
 #include "main_window/qt_conversions.h"
 #include "main_window/qt_window_services.h"
 
@@ -8,6 +9,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+
+#include <algorithm>
+#include <array>
 
 namespace main_window_test {
 namespace {
@@ -122,6 +126,53 @@ TEST_F(WindowTest, ShowsTheDesignedTextsAndFrames) {
         EXPECT_EQ(control.Picture()->height(), 16);
     }
     EXPECT_EQ(m_window->lblStatus().alignment() & Qt::AlignHCenter, Qt::AlignHCenter);
+}
+
+// A button is restored before it is sized, as a control's lifecycle has it: the paint its size
+// brings already has its saved properties. A caption alignment without a meaning then never
+// measures the caption, and the button looks as the same button restored and then sized on its
+// own; sized first, it would keep the caption box of a paint with no properties yet.
+TEST_F(WindowTest, AButtonsFirstPaintAtItsSizeHasItsSavedProperties) {
+    const QString resources = inTop(QStringLiteral("resources"));
+    ASSERT_TRUE(QDir().mkpath(resources));
+    const QString sourceResources = QFileInfo(QStringLiteral(BREVOX_DEFINITION_FILE)).path();
+    ASSERT_TRUE(QFile::link(QDir(sourceResources).filePath(QStringLiteral("pictures")),
+                            QDir(resources).filePath(QStringLiteral("pictures"))));
+    const QString definitionFile = QDir(resources).filePath(QStringLiteral("frm_convert.json"));
+    for (const std::int32_t alignment : {-1, 5, 7}) {
+        SCOPED_TRACE(alignment);
+        host::WindowDefinition definition =
+            host::loadWindowDefinition(QStringLiteral(BREVOX_DEFINITION_FILE).toStdString());
+        const auto saved = std::find_if(definition.controls.begin(), definition.controls.end(),
+                                        [](const auto& c) { return c.name == "cmdConvertFile"; });
+        ASSERT_NE(saved, definition.controls.end());
+        saved->properties.set("CaptionAlignment", alignment);
+        host::saveWindowDefinition(definition, definitionFile.toStdString());
+        openWindow(definitionFile);
+
+        testsupport::FakeControlHost alone;
+        shape_button::ShapeButton reference(alone);
+        alone.attach(reference);
+        alone.restore(saved->properties);
+        alone.setWidth(saved->width);
+        alone.setHeight(saved->height);
+
+        const shape_button::ShapeButton& hosted = m_window->cmdConvertFile().button();
+        const shape_button::PixelBox box = hosted.paintMembers().CaptionBox;
+        const shape_button::PixelBox expected = reference.paintMembers().CaptionBox;
+        const auto placeAndSize = [](const shape_button::PixelBox& b) {
+            return std::array{b.x, b.y, b.width, b.height};
+        };
+        EXPECT_EQ(placeAndSize(box), placeAndSize(expected));
+        const graphics::Surface& drawn = m_window->cmdConvertFile().widget().surface();
+        ASSERT_EQ(std::pair(drawn.width(), drawn.height()),
+                  std::pair(alone.surface().width(), alone.surface().height()));
+        int differing = 0;
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0; x < drawn.width(); ++x)
+                differing += drawn.pixel(x, y) != alone.surface().pixel(x, y);
+        EXPECT_EQ(differing, 0);
+    }
 }
 
 // The designed media entry first, then all files for the media types it misses.
