@@ -140,7 +140,14 @@ void FrmConvert::buildControls(const host::WindowDefinition& definition) {
     std::map<std::string, QWidget*> byName;
     std::vector<std::pair<int, QWidget*>> tabOrder;
     for (const host::ControlDefinition& control : definition.controls) {
-        QWidget* parent = control.container.empty() ? this : byName.at(control.container);
+        QWidget* parent = this;
+        if (!control.container.empty()) {
+            const auto container = byName.find(control.container);
+            if (container == byName.end())
+                throw std::runtime_error(control.name + " lies in " + control.container +
+                                         ", which is not declared before it");
+            parent = container->second;
+        }
         QWidget* widget = nullptr;
         if (control.type == "ShapeButton") {
             auto button = std::make_unique<HostedButton>(parent, m_palette);

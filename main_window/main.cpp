@@ -5,9 +5,14 @@
 #include "main_window/incoming_files.h"
 #include "main_window/qt_window_services.h"
 #include "main_window/recent_folder.h"
+#include "main_window/startup_failure.h"
 
 #include <QApplication>
 #include <QDir>
+
+#include <cstdlib>
+#include <memory>
+#include <stdexcept>
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
@@ -15,14 +20,23 @@ int main(int argc, char** argv) {
     const graphics::SystemPalette palette = host_qt::desktopPalette();
     main_window::QtWindowServices services;
     const QDir programFolder(QCoreApplication::applicationDirPath());
-    main_window::FrmConvert window(
-        services, std::make_unique<host_qt::QtTimer>(),
-        {programFolder.path(), programFolder.filePath(QStringLiteral("resources/frm_convert.json")),
-         main_window::RecentFolder::defaultSettingsFile()},
-        palette);
-    window.show();
+    const main_window::WindowPlaces places{
+        programFolder.path(), programFolder.filePath(QStringLiteral("resources/frm_convert.json")),
+        main_window::RecentFolder::defaultSettingsFile()};
+    std::unique_ptr<main_window::FrmConvert> window;
+    try {
+        window = std::make_unique<main_window::FrmConvert>(
+            services, std::make_unique<host_qt::QtTimer>(), places, palette);
+    } catch (const std::runtime_error& failure) {
+        // A definition missing or damaged: unreadable, not a definition, a control without its
+        // container, a saved value of the wrong kind. A fault in the program is not caught here.
+        main_window::reportStartupFailure(
+            services, main_window::startupFailureText(places.definitionFile, failure));
+        return EXIT_FAILURE;
+    }
+    window->show();
     // brevox FILE...: the files as if chosen in the dialog.
-    window.openIncoming(
+    window->openIncoming(
         main_window::filesFromArguments(application.arguments().mid(1), QDir::currentPath()));
     return application.exec();
 }
