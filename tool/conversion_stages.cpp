@@ -2,6 +2,7 @@
 
 #include "bounded_queue.h"
 #include "console.h"
+#include "read_patience.h"
 #include "stage_runner.h"
 #include "tool_error.h"
 
@@ -15,11 +16,18 @@
 namespace tool {
 namespace {
 
-// Queue lengths: enough to ride out one slow frame, small enough that memory stays flat
-// (a 1080p picture is 3 MB).
+// Queue lengths: enough to ride out a few slow frames, small enough that memory stays flat.
 constexpr std::size_t packetsAhead = 8;
-constexpr std::size_t framesAhead = 2;
 constexpr std::size_t packetsToWrite = 16;
+constexpr std::size_t audioFramesAhead = 8;
+
+// Pictures between two video steps: as many as fit in 4 MiB, from 2 (1080p pictures are
+// 3 MB) to 8 (small pictures take so little time each that a short queue runs dry).
+std::size_t picturesAhead(std::size_t pictureBytes) {
+    constexpr std::size_t budget = 4 << 20;
+    const std::size_t fitting = pictureBytes > 0 ? budget / pictureBytes : 8;
+    return std::clamp<std::size_t>(fitting, 2, 8);
+}
 
 // BREVOX_PIPELINE_FAULT=<stage> makes that stage fail on its eighth item, so that tests can
 // check a failure at every point of the pipeline ends the run cleanly.
@@ -61,11 +69,16 @@ bool readInput(AVFormatContext* source, int64_t startMicros, const std::vector<S
                TimelineMender& timeline, ProgressReporter& progress,
                const std::function<void(std::size_t, AVPacket*)>& deliver) {
     FaultPoint fault("demux");
+    ReadPatience patience;
     PacketPtr packet = makePacket();
     while (true) {
         const int read = av_read_frame(source, packet.get());
         if (read == AVERROR(EAGAIN)) {
-            continue;
+            if (patience.waitForMore()) {
+                continue;
+            }
+            printWarning("the input gave no data for a long time: converting what was read");
+            return false;
         }
         if (read < 0) {
             if (read == AVERROR_EOF) {
@@ -75,6 +88,7 @@ bool readInput(AVFormatContext* source, int64_t startMicros, const std::vector<S
                          "): converting what was read");
             return false;
         }
+        patience.delivered();
         const AVStream* stream = source->streams[packet->stream_index];
         for (std::size_t route = 0; route < routes.size(); ++route) {
             if (routes[route].input == stream) {
@@ -178,9 +192,10 @@ struct DecodedFrame {
 };
 
 struct StreamQueues {
+    explicit StreamQueues(std::size_t framesAhead) : decoded(framesAhead), filtered(framesAhead) {}
     BoundedQueue<PacketPtr> packets{packetsAhead};
-    BoundedQueue<DecodedFrame> decoded{framesAhead};
-    BoundedQueue<FramePtr> filtered{framesAhead};
+    BoundedQueue<DecodedFrame> decoded;
+    BoundedQueue<FramePtr> filtered;
 };
 
 struct EncodedPacket {
@@ -192,8 +207,10 @@ bool runThreaded(AVFormatContext* source, int64_t startMicros,
                  const std::vector<StreamRoute>& routes, TimelineMender& timeline,
                  ProgressReporter& progress) {
     std::vector<std::unique_ptr<StreamQueues>> queues;
-    for (std::size_t i = 0; i < routes.size(); ++i) {
-        queues.push_back(std::make_unique<StreamQueues>());
+    for (const StreamRoute& route : routes) {
+        queues.push_back(std::make_unique<StreamQueues>(
+            route.pipeline->isAudio() ? audioFramesAhead
+                                      : picturesAhead(route.pipeline->pictureBytes())));
     }
     // One queue into the muxer for every stream: libavformat interleaves by timestamp.
     BoundedQueue<EncodedPacket> encoded(packetsToWrite);
@@ -224,49 +241,66 @@ bool runThreaded(AVFormatContext* source, int64_t startMicros,
         const PacketOut toMuxer = [&](AVPacket* packet) {
             encoded.push(EncodedPacket{takePacket(packet), &stream});
         };
-        if (stream.isAudio()) {
-            // Audio is light work: one thread for all of its steps saves two hand-overs per
-            // frame, which would cost more than the overlap gains.
-            runner.start("audio", [&, toMuxer] {
+        const auto encoderDone = [&] {
+            if (--encodersLeft == 0) {
+                encoded.close();
+            }
+        };
+        if (stream.isAudio() && routes.size() > 1) {
+            // Beside a picture, sound is light work: one thread for all of its steps saves two
+            // hand-overs per frame, which would cost more than the overlap gains.
+            runner.start("audio", [&, toMuxer, encoderDone] {
                 DirectChain chain(stream, toMuxer);
                 while (const auto packet = queue.packets.pop()) {
                     chain.decode(packet->get());
                 }
                 chain.finish();
-                if (--encodersLeft == 0) {
-                    encoded.close();
-                }
+                encoderDone();
             });
             continue;
         }
-        runner.start("decode", [&] {
-            const DecodedOut out = [&](AVFrame* frame, int64_t end) {
-                queue.decoded.push(DecodedFrame{takeFrame(frame), end});
-            };
+        // Sound alone has its encoder as the slow step: decoding and resampling go on one
+        // thread beside it. A picture's steps each get their own.
+        const bool filterBesideDecoder = stream.isAudio();
+        const FrameOut toEncoder = [&](AVFrame* frame) { queue.filtered.push(takeFrame(frame)); };
+        runner.start("decode", [&, filterBesideDecoder, toEncoder] {
+            FaultPoint filterFault("filter");
+            const DecodedOut out =
+                filterBesideDecoder ? DecodedOut([&](AVFrame* frame, int64_t end) {
+                    filterFault.pass();
+                    stream.filter(frame, end, toEncoder);
+                })
+                                    : DecodedOut([&](AVFrame* frame, int64_t end) {
+                                          queue.decoded.push(DecodedFrame{takeFrame(frame), end});
+                                      });
             feed(
                 queue.packets, "decode",
                 [&](const PacketPtr& packet) { stream.decode(packet.get(), out); },
                 [&] { stream.decode(nullptr, out); });
-            queue.decoded.close();
+            if (filterBesideDecoder) {
+                stream.filter(nullptr, 0, toEncoder);
+                queue.filtered.close();
+            } else {
+                queue.decoded.close();
+            }
         });
-        runner.start("filter", [&] {
-            const FrameOut out = [&](AVFrame* frame) { queue.filtered.push(takeFrame(frame)); };
-            feed(
-                queue.decoded, "filter",
-                [&](const DecodedFrame& decoded) {
-                    stream.filter(decoded.frame.get(), decoded.end, out);
-                },
-                [&] { stream.filter(nullptr, 0, out); });
-            queue.filtered.close();
-        });
-        runner.start("encode", [&, toMuxer] {
+        if (!filterBesideDecoder) {
+            runner.start("filter", [&, toEncoder] {
+                feed(
+                    queue.decoded, "filter",
+                    [&](const DecodedFrame& decoded) {
+                        stream.filter(decoded.frame.get(), decoded.end, toEncoder);
+                    },
+                    [&] { stream.filter(nullptr, 0, toEncoder); });
+                queue.filtered.close();
+            });
+        }
+        runner.start("encode", [&, toMuxer, encoderDone] {
             feed(
                 queue.filtered, "encode",
                 [&](const FramePtr& frame) { stream.encode(frame.get(), toMuxer); },
                 [&] { stream.encode(nullptr, toMuxer); });
-            if (--encodersLeft == 0) {
-                encoded.close();
-            }
+            encoderDone();
         });
     }
     runner.start("mux", [&] {

@@ -120,6 +120,14 @@ InputSummary InputFile::summary() const {
     return summary;
 }
 
+void InputFile::readOnly(const std::vector<const AVStream*>& streams) {
+    for (unsigned i = 0; i < m_context->nb_streams; ++i) {
+        AVStream* stream = m_context->streams[i];
+        const bool used = std::find(streams.begin(), streams.end(), stream) != streams.end();
+        stream->discard = used ? AVDISCARD_DEFAULT : AVDISCARD_ALL;
+    }
+}
+
 int64_t InputFile::durationMicros() const {
     return m_context->duration > 0 ? m_context->duration : 0;
 }

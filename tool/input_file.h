@@ -4,6 +4,7 @@
 #include "output_plan.h"
 
 #include <string>
+#include <vector>
 
 namespace tool {
 
@@ -18,6 +19,8 @@ public:
     AVStream* videoStream() const { return m_video; }
     AVStream* audioStream() const { return m_audio; }
     InputSummary summary() const;
+    // Lets the demuxer skip every stream but these: their packets are never read.
+    void readOnly(const std::vector<const AVStream*>& streams);
     // Microseconds; 0 when the container does not say.
     int64_t durationMicros() const;
     int64_t startMicros() const;

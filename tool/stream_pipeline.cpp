@@ -4,10 +4,12 @@
 #include "codec_encoder.h"
 #include "tool_error.h"
 
+#include <algorithm>
 
 extern "C" {
 #include <libavfilter/buffersink.h>
 #include <libavutil/channel_layout.h>
+#include <libavutil/imgutils.h>
 #include <libavutil/pixdesc.h>
 }
 
@@ -170,6 +172,8 @@ std::unique_ptr<StreamPipeline> StreamPipeline::forVideo(AVStream* input, int64_
     pipeline->m_sourceRate = sourceRate;
     pipeline->m_chain = videoChain(plan, pipeline->m_sourceRate);
     pipeline->m_shape = VideoShape{decoder->width, decoder->height, decoder->pix_fmt};
+    pipeline->m_pictureBytes = static_cast<std::size_t>(std::max(
+        0, av_image_get_buffer_size(decoder->pix_fmt, decoder->width, decoder->height, 1)));
     pipeline->buildFilters(decoder->sample_aspect_ratio, decoder->ch_layout);
     AVFilterContext* sink = pipeline->m_filters->sink();
     auto encoder = std::make_unique<CodecEncoder>(CodecEncoder::forVideo(

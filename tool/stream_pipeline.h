@@ -57,6 +57,8 @@ public:
     // Writes an encoded packet into this stream of the output file.
     void write(AVPacket* packet);
     bool isAudio() const { return m_type == AVMEDIA_TYPE_AUDIO; }
+    // The size of one decoded picture as the stream starts; 0 for audio.
+    std::size_t pictureBytes() const { return m_pictureBytes; }
     int damagedPackets() const { return m_damaged; }
     // The end of what was decoded, in microseconds from the start of the input; read by the
     // other steps' threads.
@@ -79,6 +81,7 @@ private:
     std::string m_chain;
     FrameShape m_shape;
     AVRational m_sourceRate{0, 1};
+    std::size_t m_pictureBytes = 0;
     int m_sinkFrameSize = 0;
     std::unique_ptr<PacketEncoder> m_encoder;
     Muxer& m_muxer;

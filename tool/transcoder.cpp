@@ -59,6 +59,11 @@ void transcode(ToolOptions options) {
     if (audio) {
         routes.push_back(StreamRoute{input.audioStream(), audio.get()});
     }
+    std::vector<const AVStream*> used;
+    for (const StreamRoute& route : routes) {
+        used.push_back(route.input);
+    }
+    input.readOnly(used);
     bool damaged = !runConversion(pipelineModeFromEnvironment(), input.context(),
                                   input.startMicros(), routes, timeline, progress);
     for (const StreamRoute& route : routes) {

@@ -182,14 +182,30 @@ struct FaultCase {
     const char* name;
     const char* stage;
     const char* mode;
+    const char* extension;
+    const char* options;
 };
 
+// Picture and sound each have their own layout of threads; sound alone has another.
+constexpr const char* pictureAndSound =
+    "-b 360 -r 29.97 -s 640x480 -vcodec mpeg4 -ab 48 -ar 22050 -ac 2";
+constexpr const char* soundAlone = "-f mp3 -acodec mp3 -ab 128 -ar 22050 -ac 2";
+
 const FaultCase faultCases[] = {
-    {"DemuxThreaded", "demux", "threaded"},       {"DecodeThreaded", "decode", "threaded"},
-    {"FilterThreaded", "filter", "threaded"},     {"EncodeThreaded", "encode", "threaded"},
-    {"MuxThreaded", "mux", "threaded"},           {"DemuxSequential", "demux", "sequential"},
-    {"DecodeSequential", "decode", "sequential"}, {"FilterSequential", "filter", "sequential"},
-    {"EncodeSequential", "encode", "sequential"}, {"MuxSequential", "mux", "sequential"},
+    {"DemuxThreaded", "demux", "threaded", ".avi", pictureAndSound},
+    {"DecodeThreaded", "decode", "threaded", ".avi", pictureAndSound},
+    {"FilterThreaded", "filter", "threaded", ".avi", pictureAndSound},
+    {"EncodeThreaded", "encode", "threaded", ".avi", pictureAndSound},
+    {"MuxThreaded", "mux", "threaded", ".avi", pictureAndSound},
+    {"DemuxSequential", "demux", "sequential", ".avi", pictureAndSound},
+    {"DecodeSequential", "decode", "sequential", ".avi", pictureAndSound},
+    {"FilterSequential", "filter", "sequential", ".avi", pictureAndSound},
+    {"EncodeSequential", "encode", "sequential", ".avi", pictureAndSound},
+    {"MuxSequential", "mux", "sequential", ".avi", pictureAndSound},
+    {"SoundAloneDecodeThreaded", "decode", "threaded", ".mp3", soundAlone},
+    {"SoundAloneFilterThreaded", "filter", "threaded", ".mp3", soundAlone},
+    {"SoundAloneEncodeThreaded", "encode", "threaded", ".mp3", soundAlone},
+    {"SoundAloneMuxThreaded", "mux", "threaded", ".mp3", soundAlone},
 };
 
 class StageFault : public PipelineModes, public ::testing::WithParamInterface<FaultCase> {};
@@ -200,8 +216,7 @@ TEST_P(StageFault, EndsWithOneErrorLineAndNoFiles) {
     ScopedVariable mode("BREVOX_PIPELINE", test.mode);
     TempFolder output;
     const ToolRun run =
-        convert("clip.mp4", "-b 360 -r 29.97 -s 640x480 -vcodec mpeg4 -ab 48 -ar 22050 -ac 2",
-                output / "out.avi");
+        convert("clip.mp4", test.options, output / (std::string("out") + test.extension));
     EXPECT_EQ(run.exitCode, 1) << run.output;
     EXPECT_EQ(run.lastLine(), std::string("error: injected fault in the ") + test.stage + " stage")
         << run.output;
