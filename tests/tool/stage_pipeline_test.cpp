@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -17,26 +18,60 @@ using tool::StageRunner;
 
 namespace {
 
-TEST(BoundedQueue, DeliversInOrderAndEndsAfterCloseWhenDrained) {
-    BoundedQueue<int> queue(3);
-    std::thread producer([&] {
-        for (int i = 0; i < 100; ++i) {
-            queue.push(i);
+// Capacities around the wake-up batch (half the queue): every item arrives, in order, also
+// when fewer than a batch are left at the close.
+class QueueCapacity : public ::testing::TestWithParam<std::size_t> {};
+
+TEST_P(QueueCapacity, DeliversInOrderAndEndsAfterCloseWhenDrained) {
+    for (const int count : {100, 1, 3, 7}) {
+        BoundedQueue<int> queue(GetParam());
+        std::thread producer([&] {
+            for (int i = 0; i < count; ++i) {
+                queue.push(i);
+            }
+            queue.close();
+        });
+        std::vector<int> received;
+        while (auto item = queue.pop()) {
+            EXPECT_LE(queue.size(), queue.capacity());
+            received.push_back(*item);
         }
-        queue.close();
-    });
-    std::vector<int> received;
-    while (auto item = queue.pop()) {
-        EXPECT_LE(queue.size(), queue.capacity());
-        received.push_back(*item);
+        producer.join();
+        ASSERT_EQ(received.size(), static_cast<std::size_t>(count));
+        for (int i = 0; i < count; ++i) {
+            EXPECT_EQ(received[static_cast<std::size_t>(i)], i);
+        }
+        EXPECT_FALSE(queue.pop().has_value());
     }
-    producer.join();
-    ASSERT_EQ(received.size(), 100u);
-    for (int i = 0; i < 100; ++i) {
-        EXPECT_EQ(received[static_cast<std::size_t>(i)], i);
-    }
-    EXPECT_FALSE(queue.pop().has_value());
 }
+
+// A consumer slower than its producer, and the other way round, through a queue that wakes
+// in batches.
+TEST_P(QueueCapacity, KeepsFlowingWhicheverSideIsSlower) {
+    for (const bool slowConsumer : {true, false}) {
+        BoundedQueue<int> queue(GetParam());
+        std::thread producer([&] {
+            for (int i = 0; i < 40; ++i) {
+                if (!slowConsumer) {
+                    std::this_thread::sleep_for(std::chrono::microseconds(200));
+                }
+                queue.push(i);
+            }
+            queue.close();
+        });
+        int expected = 0;
+        while (auto item = queue.pop()) {
+            if (slowConsumer) {
+                std::this_thread::sleep_for(std::chrono::microseconds(200));
+            }
+            EXPECT_EQ(*item, expected++);
+        }
+        producer.join();
+        EXPECT_EQ(expected, 40);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, QueueCapacity, ::testing::Values(1, 2, 3, 8, 16));
 
 TEST(BoundedQueue, AbortWakesABlockedProducerAndABlockedConsumer) {
     BoundedQueue<int> full(1);
