@@ -55,14 +55,20 @@ void setEveryKey(NewButton& b, const graphics::PicturePtr& picture,
     s.setMousePointer(99);
 }
 
-TEST(ShapeButtonSavedState, RoundTripOfAllThirtyKeys) {
-    NewButton b;
-    auto picture = std::make_shared<const graphics::Picture>(16, 16, 0xFF0000FFu);
-    auto icon = std::make_shared<const graphics::Picture>(32, 32, 0xFF00FF00u);
+// A font that differs from the container's.
+graphics::Font songti() {
     graphics::Font font;
     font.name = u"宋体";
     font.size = 10.5;
     font.bold = true;
+    return font;
+}
+
+TEST(ShapeButtonSavedState, RoundTripOfAllThirtyKeys) {
+    NewButton b;
+    auto picture = std::make_shared<const graphics::Picture>(16, 16, 0xFF0000FFu);
+    auto icon = std::make_shared<const graphics::Picture>(32, 32, 0xFF00FF00u);
+    const graphics::Font font = songti();
     setEveryKey(b, picture, icon, font);
 
     const host::PropertyBag bag = b.host.save();
@@ -101,6 +107,48 @@ TEST(ShapeButtonSavedState, RoundTripOfAllThirtyKeys) {
     ASSERT_TRUE(s.MouseIcon());
     EXPECT_EQ(*s.MouseIcon(), *icon);
     EXPECT_EQ(s.MousePointer(), 99);
+}
+
+TEST(ShapeButtonSavedState, WritesTheThirtyKeysInTheirOrder) {
+    NewButton b;
+    setEveryKey(b, std::make_shared<const graphics::Picture>(16, 16, 0xFF0000FFu),
+                std::make_shared<const graphics::Picture>(32, 32, 0xFF00FF00u), songti());
+
+    const host::PropertyBag bag = b.host.save();
+    std::vector<std::string> written;
+    for (const auto& [key, value] : bag.entries())
+        written.push_back(key);
+    const std::vector<std::string> order{"ButtonShape",
+                                         "ButtonStyle",
+                                         "ButtonStyleColors",
+                                         "ButtonTheme",
+                                         "ButtonType",
+                                         "CaptionAlignment",
+                                         "CaptionEffect",
+                                         "CaptionStyle",
+                                         "DropDown",
+                                         "PictureAlignment",
+                                         "BackColor",
+                                         "BackColorPressed",
+                                         "BackColorHover",
+                                         "BorderColor",
+                                         "BorderColorPressed",
+                                         "BorderColorHover",
+                                         "ForeColor",
+                                         "ForeColorPressed",
+                                         "ForeColorHover",
+                                         "EffectColor",
+                                         "Caption",
+                                         "FocusRect",
+                                         "Value",
+                                         "HandPointer",
+                                         "Picture",
+                                         "PictureGray",
+                                         "Enabled",
+                                         "Font",
+                                         "MouseIcon",
+                                         "MousePointer"};
+    EXPECT_EQ(written, order);
 }
 
 TEST(ShapeButtonSavedState, DefaultsAreLeftOutAndReadBack) {

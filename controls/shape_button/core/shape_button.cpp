@@ -1,6 +1,7 @@
 #include "controls/shape_button/core/shape_button.h"
 
 #include "controls/shape_button/core/colour_presets.h"
+#include "controls/shape_button/core/saved_keys.h"
 
 #include <stdexcept>
 #include <utility>
@@ -10,21 +11,23 @@ namespace shape_button {
 ShapeButton::ShapeButton(host::ControlHost& host, ShapeButtonEvents* events)
     : m_host(host), m_events(events) {}
 
-// Store, report by name, repaint: the same three steps for every writer, even when the value
-// does not change.
-template <typename T> void ShapeButton::write(T& member, T value, const char* name) {
-    member = std::move(value);
-    m_host.propertyChanged(name);
+template <typename T> void ShapeButton::storeAndReport(T ButtonProperties::*member, T value) {
+    m_props.*member = std::move(value);
+    m_host.propertyChanged(savedKeyOf(member));
+}
+
+// The same three steps for every writer, even when the value does not change.
+template <typename T> void ShapeButton::write(T ButtonProperties::*member, T value) {
+    storeAndReport(member, std::move(value));
     Paint();
 }
 
 void ShapeButton::setButtonShape(std::int32_t value) {
-    write(m_props.ButtonShape, value, "ButtonShape");
+    write(&ButtonProperties::ButtonShape, value);
 }
 
 void ShapeButton::setButtonStyle(std::int32_t value) {
-    m_props.ButtonStyle = value;
-    m_host.propertyChanged("ButtonStyle");
+    storeAndReport(&ButtonProperties::ButtonStyle, value);
     if (const auto preset = stylePreset(value)) {
         m_props.BackColor = preset->BackColor;
         m_props.BackColorHover = preset->BackColorHover;
@@ -37,12 +40,11 @@ void ShapeButton::setButtonStyle(std::int32_t value) {
 }
 
 void ShapeButton::setButtonStyleColors(std::int32_t value) {
-    write(m_props.ButtonStyleColors, value, "ButtonStyleColors");
+    write(&ButtonProperties::ButtonStyleColors, value);
 }
 
 void ShapeButton::setButtonTheme(std::int32_t value) {
-    m_props.ButtonTheme = value;
-    m_host.propertyChanged("ButtonTheme");
+    storeAndReport(&ButtonProperties::ButtonTheme, value);
     if (const auto preset = themePreset(value)) {
         m_props.BackColor = preset->BackColor;
         m_props.BackColorHover = preset->BackColorHover;
@@ -55,72 +57,72 @@ void ShapeButton::setButtonTheme(std::int32_t value) {
 }
 
 void ShapeButton::setButtonType(std::int32_t value) {
-    write(m_props.ButtonType, value, "ButtonType");
+    write(&ButtonProperties::ButtonType, value);
 }
 void ShapeButton::setCaptionAlignment(std::int32_t value) {
-    write(m_props.CaptionAlignment, value, "CaptionAlignment");
+    write(&ButtonProperties::CaptionAlignment, value);
 }
 void ShapeButton::setCaptionEffect(std::int32_t value) {
-    write(m_props.CaptionEffect, value, "CaptionEffect");
+    write(&ButtonProperties::CaptionEffect, value);
 }
 void ShapeButton::setCaptionStyle(std::int32_t value) {
-    write(m_props.CaptionStyle, value, "CaptionStyle");
+    write(&ButtonProperties::CaptionStyle, value);
 }
 void ShapeButton::setDropDown(std::int32_t value) {
-    write(m_props.DropDown, value, "DropDown");
+    write(&ButtonProperties::DropDown, value);
 }
 void ShapeButton::setPictureAlignment(std::int32_t value) {
-    write(m_props.PictureAlignment, value, "PictureAlignment");
+    write(&ButtonProperties::PictureAlignment, value);
 }
 
 void ShapeButton::setBackColor(common::Colour value) {
-    write(m_props.BackColor, value, "BackColor");
+    write(&ButtonProperties::BackColor, value);
 }
 void ShapeButton::setBackColorPressed(common::Colour value) {
-    write(m_props.BackColorPressed, value, "BackColorPressed");
+    write(&ButtonProperties::BackColorPressed, value);
 }
 void ShapeButton::setBackColorHover(common::Colour value) {
-    write(m_props.BackColorHover, value, "BackColorHover");
+    write(&ButtonProperties::BackColorHover, value);
 }
 void ShapeButton::setBorderColor(common::Colour value) {
-    write(m_props.BorderColor, value, "BorderColor");
+    write(&ButtonProperties::BorderColor, value);
 }
 void ShapeButton::setBorderColorPressed(common::Colour value) {
-    write(m_props.BorderColorPressed, value, "BorderColorPressed");
+    write(&ButtonProperties::BorderColorPressed, value);
 }
 void ShapeButton::setBorderColorHover(common::Colour value) {
-    write(m_props.BorderColorHover, value, "BorderColorHover");
+    write(&ButtonProperties::BorderColorHover, value);
 }
 void ShapeButton::setForeColor(common::Colour value) {
-    write(m_props.ForeColor, value, "ForeColor");
+    write(&ButtonProperties::ForeColor, value);
 }
 void ShapeButton::setForeColorPressed(common::Colour value) {
-    write(m_props.ForeColorPressed, value, "ForeColorPressed");
+    write(&ButtonProperties::ForeColorPressed, value);
 }
 void ShapeButton::setForeColorHover(common::Colour value) {
-    write(m_props.ForeColorHover, value, "ForeColorHover");
+    write(&ButtonProperties::ForeColorHover, value);
 }
 void ShapeButton::setEffectColor(common::Colour value) {
-    write(m_props.EffectColor, value, "EffectColor");
+    write(&ButtonProperties::EffectColor, value);
 }
 
 void ShapeButton::setCaption(const std::u16string& value) {
-    write(m_props.Caption, value, "Caption");
+    write(&ButtonProperties::Caption, value);
 }
 void ShapeButton::setFocusRect(common::VbBool value) {
-    write(m_props.FocusRect, value, "FocusRect");
+    write(&ButtonProperties::FocusRect, value);
 }
 void ShapeButton::setValue(common::VbBool value) {
-    write(m_props.value, value, "Value");
+    write(&ButtonProperties::value, value);
 }
 void ShapeButton::setHandPointer(common::VbBool value) {
-    write(m_props.HandPointer, value, "HandPointer");
+    write(&ButtonProperties::HandPointer, value);
 }
 void ShapeButton::setPicture(graphics::PicturePtr value) {
-    write(m_props.Picture, std::move(value), "Picture");
+    write(&ButtonProperties::Picture, std::move(value));
 }
 void ShapeButton::setPictureGray(common::VbBool value) {
-    write(m_props.PictureGray, value, "PictureGray");
+    write(&ButtonProperties::PictureGray, value);
 }
 
 common::VbBool ShapeButton::Enabled() const {
@@ -128,7 +130,7 @@ common::VbBool ShapeButton::Enabled() const {
 }
 void ShapeButton::setEnabled(common::VbBool value) {
     m_host.setEnabled(value != common::VbFalse);
-    m_host.propertyChanged("Enabled");
+    m_host.propertyChanged(savedKey<EnabledKey>().key);
     Paint();
 }
 
@@ -137,7 +139,7 @@ const graphics::Font& ShapeButton::Font() const {
 }
 void ShapeButton::setFont(const graphics::Font& value) {
     m_host.setFont(value);
-    m_host.propertyChanged("Font");
+    m_host.propertyChanged(savedKey<FontKey>().key);
     Paint();
 }
 
@@ -148,7 +150,7 @@ void ShapeButton::setMousePointer(std::int32_t value) {
     if (value < -32768 || value > 32767)
         throw std::overflow_error("MousePointer: overflow");
     m_host.setMousePointer(static_cast<std::int16_t>(value));
-    m_host.propertyChanged("MousePointer");
+    m_host.propertyChanged(savedKey<MousePointerKey>().key);
     Paint();
 }
 
@@ -157,7 +159,7 @@ const graphics::PicturePtr& ShapeButton::MouseIcon() const {
 }
 void ShapeButton::setMouseIcon(graphics::PicturePtr value) {
     m_host.setMouseIcon(std::move(value));
-    m_host.propertyChanged("MouseIcon");
+    m_host.propertyChanged(savedKey<MouseIconKey>().key);
     Paint();
 }
 
@@ -169,40 +171,6 @@ host::WindowHandle ShapeButton::hWnd() const {
 }
 void ShapeButton::Refresh() {
     m_host.refresh();
-}
-
-void ShapeButton::initProperties() {
-    // The size change may repaint before the members below are set.
-    m_host.setWidth(1200);
-    m_host.setHeight(500);
-    m_props.ButtonStyle = 1;
-    m_props.ButtonStyleColors = 1;
-    m_props.ButtonShape = 0;
-    m_props.CaptionAlignment = 2;
-    m_props.PictureAlignment = 2;
-    m_props.ButtonTheme = 0;
-    m_props.BackColor = common::syscolour::ButtonFace;
-    m_props.BackColorPressed = common::syscolour::ButtonFace;
-    m_props.BackColorHover = common::syscolour::ButtonFace;
-    m_props.ButtonType = 0;
-    m_props.CaptionStyle = 0;
-    m_props.CaptionEffect = 0;
-    m_props.DropDown = 0;
-    m_props.ForeColor = 0x00000000;
-    m_props.ForeColorPressed = 0x000000FF;
-    m_props.ForeColorHover = 0x00FF0000;
-    m_props.EffectColor = 0x00FFFFFF;
-    m_props.Caption = m_host.ambientDisplayName();
-    m_props.FocusRect = common::VbTrue;
-    m_props.value = common::VbFalse;
-    m_props.HandPointer = common::VbFalse;
-    m_props.Picture = nullptr;
-    m_props.PictureGray = common::VbFalse;
-    m_host.setEnabled(true);
-    graphics::Font font = m_host.font();
-    font.name = u"Tahoma";
-    m_host.setFont(font);
-    Paint();
 }
 
 void ShapeButton::show() {

@@ -141,7 +141,13 @@ public:
     void oleStartDrag(DataObject& data, std::int32_t& allowedEffects);
 
 private:
-    template <typename T> void write(T& member, T value, const char* name);
+    // Store, report the change under the member's saved key, repaint.
+    template <typename T> void write(T ButtonProperties::*member, T value);
+    template <typename T> void storeAndReport(T ButtonProperties::*member, T value);
+    // One row of the saved keys each.
+    template <typename Row> void initialise(const Row& row);
+    template <typename Row> void restore(const Row& row, const host::PropertyBag& bag);
+    template <typename Row> void save(const Row& row, host::PropertyBag& bag) const;
 
     host::ControlHost& m_host;
     ShapeButtonEvents* m_events;
