@@ -1,31 +1,19 @@
 #pragma once
 
 #include "common/colour.h"
+#include "controls/shape_button/core/button_properties.h"
 
 #include <cstdint>
-#include <optional>
 
 namespace shape_button {
 
-// What setting ButtonStyle applies: the three back colours and, for some styles, a fill that
-// replaces a non-transparent ButtonStyleColors.
-struct StylePreset {
-    common::Colour BackColor;
-    common::Colour BackColorHover;
-    common::Colour BackColorPressed;
-    std::optional<std::int32_t> ButtonStyleColors;
-};
+// The writers of ButtonStyle and ButtonTheme apply the preset of the new value to the
+// properties, with no change reported; a value without a preset changes nothing.
 
-// What setting ButtonTheme applies: the three back colours and one colour for all three borders.
-struct ThemePreset {
-    common::Colour BackColor;
-    common::Colour BackColorHover;
-    common::Colour BackColorPressed;
-    common::Colour Border;
-};
-
-// Empty for values without a preset (they leave every colour unchanged).
-std::optional<StylePreset> stylePreset(std::int32_t buttonStyle);
-std::optional<ThemePreset> themePreset(std::int32_t buttonTheme);
+// Style: the three back colours and, for some styles, a fill that replaces a non-transparent
+// ButtonStyleColors.
+void applyStylePreset(std::int32_t buttonStyle, ButtonProperties& props);
+// Theme: the three back colours and one colour for all three borders.
+void applyThemePreset(std::int32_t buttonTheme, ButtonProperties& props);
 
 } // namespace shape_button

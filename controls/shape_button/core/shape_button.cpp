@@ -28,14 +28,7 @@ void ShapeButton::setButtonShape(std::int32_t value) {
 
 void ShapeButton::setButtonStyle(std::int32_t value) {
     storeAndReport(&ButtonProperties::ButtonStyle, value);
-    if (const auto preset = stylePreset(value)) {
-        m_props.BackColor = preset->BackColor;
-        m_props.BackColorHover = preset->BackColorHover;
-        m_props.BackColorPressed = preset->BackColorPressed;
-        // A transparent button stays transparent; the change is not reported.
-        if (preset->ButtonStyleColors && m_props.ButtonStyleColors != 0)
-            m_props.ButtonStyleColors = *preset->ButtonStyleColors;
-    }
+    applyStylePreset(value, m_props);
     Paint();
 }
 
@@ -45,14 +38,7 @@ void ShapeButton::setButtonStyleColors(std::int32_t value) {
 
 void ShapeButton::setButtonTheme(std::int32_t value) {
     storeAndReport(&ButtonProperties::ButtonTheme, value);
-    if (const auto preset = themePreset(value)) {
-        m_props.BackColor = preset->BackColor;
-        m_props.BackColorHover = preset->BackColorHover;
-        m_props.BackColorPressed = preset->BackColorPressed;
-        m_props.BorderColor = preset->Border;
-        m_props.BorderColorHover = preset->Border;
-        m_props.BorderColorPressed = preset->Border;
-    }
+    applyThemePreset(value, m_props);
     Paint();
 }
 
