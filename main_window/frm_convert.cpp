@@ -2,6 +2,7 @@
 
 #include "main_window/make_folder.h"
 #include "main_window/qt_conversions.h"
+#include "main_window/run_notice.h"
 #include "main_window/run_texts.h"
 #include "main_window/standard_controls.h"
 #include "output_folder/output_folder.h"
@@ -21,6 +22,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QScreen>
 #include <QShortcut>
 
@@ -56,6 +58,10 @@ const QString CloseQuestion = QStringLiteral("正在转换，确定要退出吗�
 // Why a queued file did not convert, where neither the tool nor the engine says.
 const QString ShortNameReason = QStringLiteral("文件名太短，无法生成输出文件名");
 const QString NoReason = QStringLiteral("未知原因");
+// Nothing on this desktop opens a folder or a page: say so, and where it is.
+const QString NoFolderOpener =
+    QStringLiteral("无法打开输出文件夹，系统中没有可以打开文件夹的程序：");
+const QString NoPageOpener = QStringLiteral("无法打开帮助页面，系统中没有可以打开网页的程序：");
 
 // The help page each link label opens; lblSisterApp and lblHomeSite share one.
 struct LinkTarget {
@@ -333,6 +339,7 @@ void FrmConvert::startChosenFile() {
         return;
     }
     ApplyPreset(m_cmbConvert->currentText());
+    m_runStart = m_services.now();
     if (AVC1->running())
         showRunningLook();
     else
@@ -438,11 +445,22 @@ void FrmConvert::cmdConvertStop_Click() {
 }
 
 void FrmConvert::cmdConvertSave_Click() {
-    m_services.openWithDesktop(outputFolder());
+    const QString folder = outputFolder();
+    m_services.showInFolder(m_lastOutput, folder, [window = QPointer(this), folder](bool opened) {
+        if (window && !opened)
+            window->sayNothingOpened(NoFolderOpener, folder);
+    });
 }
 
 void FrmConvert::linkLabel_Click(const QString& labelName) {
-    m_services.openWithDesktop(linkTarget(labelName));
+    const QString page = linkTarget(labelName);
+    if (!m_services.openWithDesktop(page))
+        sayNothingOpened(NoPageOpener, page);
+}
+
+void FrmConvert::sayNothingOpened(const QString& what, const QString& target) {
+    m_services.showMessage(this, what + QStringLiteral("\r\n") + QDir::toNativeSeparators(target),
+                           MessageIcon::Warning, ProgramTitle);
 }
 
 void FrmConvert::showLog() {
@@ -512,11 +530,13 @@ void FrmConvert::Complete() {
         break;
     case engine::RunOutcome::Succeeded:
     case engine::RunOutcome::None:
+        m_lastOutput = DestBase + DestExt;
         m_lblStatus->setText(FinishedStatus);
         m_lblStatus->setToolTip(QStringLiteral("输出文件: ") +
-                                QDir::toNativeSeparators(DestBase + DestExt));
+                                QDir::toNativeSeparators(m_lastOutput));
         break;
     }
+    noticeEndOfRun();
     m_VistaProg->widget().setToolTip(QString());
     m_tmrAVC->setEnabled(false);
     m_VistaProg->setEnable(false);
@@ -531,6 +551,15 @@ void FrmConvert::Complete() {
     // The next file starts once the engine's tick has ended.
     QMetaObject::invokeMethod(
         this, [this] { continueQueue(); }, Qt::QueuedConnection);
+}
+
+// A long run that ends while the user looks elsewhere is told to the desktop.
+void FrmConvert::noticeEndOfRun() {
+    const std::optional<RunNotice> notice =
+        runNotice(AVC1->outcome(), m_services.now() - m_runStart, isActiveWindow(), SourcePath,
+                  DestBase + DestExt, AVC1->failureCategory());
+    if (notice)
+        m_services.notify(notice->summary, notice->body);
 }
 
 void FrmConvert::ErrorEvent(std::string& ErrorMessage) {

@@ -15,6 +15,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <chrono>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -111,6 +112,8 @@ private:
     void showIdleLook();
     void showError(int number, const QString& description);
     void refreshLog();
+    void noticeEndOfRun();
+    void sayNothingOpened(const QString& what, const QString& target);
 
     void Converting() override;
     void Complete() override;
@@ -129,6 +132,8 @@ private:
     QString SourcePath;
     QString DestBase;
     QString DestExt;
+    QString m_lastOutput; // the last file a run wrote, for the folder button to select
+    std::chrono::steady_clock::time_point m_runStart;
 
     std::unique_ptr<HostedButton> m_cmdConvertFile;
     std::unique_ptr<HostedButton> m_cmdConvertVideo;

@@ -1,8 +1,11 @@
 #include "main_window/qt_window_services.h"
 
+#include "main_window/desktop_bus.h"
+
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QUrl>
@@ -23,6 +26,8 @@ QString qtFileFilter(const QString& filter) {
     }
     return entries.join(QStringLiteral(";;"));
 }
+
+QtWindowServices::QtWindowServices(QDBusConnection bus) : m_bus(std::move(bus)) {}
 
 QStringList QtWindowServices::chooseOpenFiles(QWidget* owner, const QString& filter,
                                               const QString& folder) {
@@ -66,8 +71,29 @@ Answer QtWindowServices::ask(QWidget* owner, const QString& text, bool offerAll,
     return Answer::No;
 }
 
-void QtWindowServices::openWithDesktop(const QString& target) {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(target));
+bool QtWindowServices::openWithDesktop(const QString& target) {
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(target));
+}
+
+void QtWindowServices::showInFolder(const QString& file, const QString& folder,
+                                    std::function<void(bool opened)> done) {
+    if (file.isEmpty() || !QFileInfo::exists(file) || !m_bus.isConnected()) {
+        done(openWithDesktop(folder));
+        return;
+    }
+    showItemInFileManager(m_bus, file, &m_pending,
+                          [this, folder, done = std::move(done)](bool shown) {
+                              done(shown || openWithDesktop(folder));
+                          });
+}
+
+void QtWindowServices::notify(const QString& summary, const QString& body) {
+    if (m_bus.isConnected())
+        sendNotification(m_bus, summary, body);
+}
+
+std::chrono::steady_clock::time_point QtWindowServices::now() {
+    return std::chrono::steady_clock::now();
 }
 
 void QtWindowServices::processPendingMessages() {

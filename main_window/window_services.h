@@ -3,6 +3,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <chrono>
+#include <functional>
+
 class QWidget;
 
 namespace main_window {
@@ -29,8 +32,18 @@ public:
     // A modal question answered with 是 or 否; with `offerAll`, also 全部覆盖 or 全部跳过.
     virtual Answer ask(QWidget* owner, const QString& text, bool offerAll,
                        const QString& title) = 0;
-    // Opens a file or folder with the desktop's default handler ("open").
-    virtual void openWithDesktop(const QString& target) = 0;
+    // Opens a file or folder with the desktop's default handler ("open"); false when nothing
+    // could open it.
+    virtual bool openWithDesktop(const QString& target) = 0;
+    // Opens `folder` with `file` selected where the desktop's file manager can do that, otherwise
+    // (and when `file` is empty or gone) `folder` alone. `done` hears, perhaps later, whether
+    // anything opened.
+    virtual void showInFolder(const QString& file, const QString& folder,
+                              std::function<void(bool opened)> done) = 0;
+    // A desktop notification; none where the desktop has no notification service.
+    virtual void notify(const QString& summary, const QString& body) = 0;
+    // A steady clock, for how long a run took.
+    virtual std::chrono::steady_clock::time_point now() = 0;
     // Lets the window handle the messages that are waiting (input, paint, timers).
     virtual void processPendingMessages() = 0;
 };

@@ -48,13 +48,15 @@ protected:
         return seen;
     }
 
-    // Converts a file that is no media to MP3, to its end; returns the file.
-    QString convertABrokenFile() {
+    // Converts a file that is no media to MP3, to its end, the run seeming to last `length`;
+    // returns the file.
+    QString convertABrokenFile(std::chrono::seconds length = std::chrono::seconds(0)) {
         const QString source = inTop(QStringLiteral("broken.wav"));
         std::ofstream(source.toStdString()) << "this is no media file";
         choose(source);
         selectPreset(QStringLiteral("MPEG Layer-3 (MP3 128K)"));
         m_window->cmdConvertVideo_Click();
+        m_services.clock += length;
         waitForTheEnd();
         return source;
     }
@@ -131,6 +133,12 @@ TEST_F(ConversionTest, ConvertsAWavToMp3FromStartToFinish) {
               QFileInfo(output).canonicalFilePath());
     EXPECT_EQ(m_window->windowTitle(), main_window::ProgramTitle);
     EXPECT_TRUE(leftoverParts().isEmpty());
+    // The folder button shows the new file in its folder; a short run tells the desktop nothing.
+    m_window->cmdConvertSave_Click();
+    EXPECT_EQ(m_services.selected,
+              QStringList{m_window->outputFolder() + QStringLiteral("tone.mp3")});
+    EXPECT_EQ(m_services.opened, QStringList{m_window->outputFolder()});
+    EXPECT_TRUE(m_services.notifications.empty());
 
     // The next run sends only its own preset's settings: the finished run cleared the job.
     choose(source);
@@ -140,7 +148,13 @@ TEST_F(ConversionTest, ConvertsAWavToMp3FromStartToFinish) {
     EXPECT_EQ(commandLine.find("-ab 128 -ar 44100"), std::string::npos);
     EXPECT_NE(commandLine.find("-f wav -acodec pcm_s16le -ab 128 -ar 41000 -ac 2 "),
               std::string::npos);
+    // This one seems to take a while, and the window is not active: the desktop is told.
+    m_services.clock += std::chrono::seconds(20);
     waitForTheEnd();
+    ASSERT_EQ(m_services.notifications.size(), 1u);
+    EXPECT_EQ(m_services.notifications[0].summary, QStringLiteral("转换完成"));
+    EXPECT_EQ(m_services.notifications[0].body,
+              QStringLiteral("已保存到 ") + m_window->outputFolder() + QStringLiteral("tone.wav"));
     EXPECT_EQ(status(), QStringLiteral("解码完成......."));
     EXPECT_EQ(codecOf(mediaFolder() + QStringLiteral("/tone.wav")), QStringLiteral("pcm_s16le"));
 }
@@ -179,12 +193,27 @@ TEST_F(ConversionTest, AFailingConversionShowsTheToolsReason) {
     EXPECT_GT(status().size(), QStringLiteral("解码失败: ").size());
     // A short Chinese reason in the box, the tool's own words in its tooltip.
     EXPECT_EQ(status(), QStringLiteral("解码失败: 不是媒体文件"));
+    EXPECT_TRUE(m_services.notifications.empty()); // a short run
     EXPECT_TRUE(m_window->lblStatus().toolTip().contains(QStringLiteral("broken.wav")))
         << m_window->lblStatus().toolTip().toStdString();
     EXPECT_EQ(m_window->windowTitle(), main_window::ProgramTitle);
     EXPECT_EQ(look(), FinishedLook);
     EXPECT_FALSE(QFileInfo::exists(mediaFolder() + QStringLiteral("/broken.mp3")));
     EXPECT_TRUE(leftoverParts().isEmpty());
+}
+
+// A long failed run is told to the desktop with its short reason, unless the window is active.
+TEST_F(ConversionTest, ALongFailedRunIsNotifiedOnlyWhileTheWindowIsNotActive) {
+    convertABrokenFile(std::chrono::seconds(30));
+    ASSERT_EQ(m_services.notifications.size(), 1u);
+    EXPECT_EQ(m_services.notifications[0].summary, QStringLiteral("转换失败"));
+    EXPECT_EQ(m_services.notifications[0].body, QStringLiteral("broken.wav: 不是媒体文件"));
+
+    m_window->show();
+    m_window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
+    convertABrokenFile(std::chrono::seconds(30));
+    EXPECT_EQ(m_services.notifications.size(), 1u);
 }
 
 // The status box's log of a failed run: the command line, the tool's own error line and the

@@ -18,6 +18,11 @@ struct AskedQuestion {
     QString title;
 };
 
+struct Notification {
+    QString summary;
+    QString body;
+};
+
 struct ShownMessage {
     QString text;
     main_window::MessageIcon icon;
@@ -61,7 +66,20 @@ public:
         m_replies.pop_front();
         return reply;
     }
-    void openWithDesktop(const QString& target) override { opened.push_back(target); }
+    bool openWithDesktop(const QString& target) override {
+        opened.push_back(target);
+        return opens;
+    }
+    // The folder is what opens; the file to select is kept apart.
+    void showInFolder(const QString& file, const QString& folder,
+                      std::function<void(bool)> done) override {
+        selected.push_back(file);
+        done(openWithDesktop(folder));
+    }
+    void notify(const QString& summary, const QString& body) override {
+        notifications.push_back({summary, body});
+    }
+    std::chrono::steady_clock::time_point now() override { return clock; }
     void processPendingMessages() override { ++pendingCalls; }
 
     QStringList filters;
@@ -69,6 +87,10 @@ public:
     std::vector<ShownMessage> messages;
     std::vector<AskedQuestion> questions;
     QStringList opened;
+    QStringList selected;
+    bool opens = true; // whether the desktop has something to open with
+    std::vector<Notification> notifications;
+    std::chrono::steady_clock::time_point clock;
     int pendingCalls = 0;
 
 private:

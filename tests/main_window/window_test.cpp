@@ -387,6 +387,28 @@ TEST_F(WindowTest, TheOutputButtonOpensTheOutputFolder) {
     openWindow();
     m_window->cmdConvertSave_Click();
     EXPECT_EQ(m_services.opened, QStringList{m_window->outputFolder()});
+    EXPECT_EQ(m_services.selected, QStringList{QString()}); // no file written yet
+    EXPECT_TRUE(m_services.messages.empty());
+}
+
+// Where nothing on the desktop opens the folder or a page, a message says so and where it is.
+TEST_F(WindowTest, WhenNothingOpensTheFolderOrAPageAMessageSaysWhere) {
+    m_programFolder = QStringLiteral(BREVOX_PROGRAM_DIR);
+    openWindow();
+    m_services.opens = false;
+    m_window->cmdConvertSave_Click();
+    m_window->linkLabel_Click(QStringLiteral("lblZx"));
+    ASSERT_EQ(m_services.messages.size(), 2u);
+    EXPECT_EQ(m_services.messages[0].text,
+              QStringLiteral("无法打开输出文件夹，系统中没有可以打开文件夹的程序：\r\n") +
+                  QDir::toNativeSeparators(m_window->outputFolder()));
+    EXPECT_EQ(m_services.messages[1].text,
+              QStringLiteral("无法打开帮助页面，系统中没有可以打开网页的程序：\r\n") +
+                  QDir::toNativeSeparators(m_window->linkTarget(QStringLiteral("lblZx"))));
+    for (const ShownMessage& message : m_services.messages) {
+        EXPECT_EQ(message.icon, MessageIcon::Warning);
+        EXPECT_EQ(message.title, main_window::ProgramTitle);
+    }
 }
 
 // The link labels open help pages shipped beside the real program.
