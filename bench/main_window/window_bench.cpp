@@ -50,7 +50,14 @@ public:
         std::fprintf(stderr, "unexpected question: %s\n", qPrintable(text));
         std::exit(1);
     }
-    void openWithDesktop(const QString&) override {}
+    bool openWithDesktop(const QString&) override { return false; }
+    void showInFolder(const QString&, const QString&, std::function<void(bool)> done) override {
+        done(false);
+    }
+    void notify(const QString&, const QString&) override {}
+    std::chrono::steady_clock::time_point now() override {
+        return std::chrono::steady_clock::now();
+    }
     void processPendingMessages() override { QCoreApplication::processEvents(); }
 };
 
