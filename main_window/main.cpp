@@ -3,6 +3,7 @@
 #include "main_window/application_look.h"
 #include "main_window/frm_convert.h"
 #include "main_window/incoming_files.h"
+#include "main_window/qt_translations.h"
 #include "main_window/qt_window_services.h"
 #include "main_window/recent_folder.h"
 #include "main_window/startup_failure.h"
@@ -17,6 +18,7 @@
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
     main_window::applyApplicationLook();
+    main_window::loadQtTranslations();
     const graphics::SystemPalette palette = host_qt::desktopPalette();
     main_window::QtWindowServices services;
     const QDir programFolder(QCoreApplication::applicationDirPath());

@@ -5,6 +5,7 @@
 #include "main_window/qt_window_services.h"
 
 #include <QAction>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -55,6 +56,15 @@ TEST_F(WindowTest, TheLogBeforeAnyRunIsEmptyAndSaysSo) {
     EXPECT_TRUE(dialog->log().isEmpty());
     EXPECT_FALSE(dialog->findChild<QPlainTextEdit*>()->placeholderText().isEmpty());
     EXPECT_FALSE(dialog->copyButton().isEnabled());
+}
+
+// "宋体" at 9 points, 12 pixels, is drawn from hand-drawn 12-pixel bitmaps (the comparison is in
+// resources/fonts).
+TEST_F(WindowTest, SongTextUsesTheTwelvePixelBitmapFace) {
+    openWindow();
+    const QFontInfo status(m_window->lblStatus().font());
+    EXPECT_EQ(status.family(), QStringLiteral("WenQuanYi Bitmap Song"));
+    EXPECT_EQ(status.pixelSize(), 12);
 }
 
 // Every control at its place in its container, in twips as the design gives them.

@@ -135,8 +135,9 @@ TEST_F(PackageTest, IconsComeInTheUsualSizes) {
 
 TEST_F(PackageTest, DependenciesComeFromTheProgramsLibrariesAndTheFonts) {
     const QString depends = controlField("Depends");
-    for (const char* needed : {"libavcodec", "libavformat", "libavfilter", "libqt6widgets6",
-                               "libopencore-amrnb0", "fonts-arphic-uming", "fonts-dejavu-core"})
+    for (const char* needed :
+         {"libavcodec", "libavformat", "libavfilter", "libqt6widgets6", "libopencore-amrnb0",
+          "fonts-arphic-uming", "fonts-dejavu-core", "xfonts-wqy", "qt6-translations-l10n"})
         EXPECT_TRUE(depends.contains(QString::fromLatin1(needed)))
             << needed << " in " << depends.toStdString();
     EXPECT_EQ(controlField("Package"), QStringLiteral("brevox"));
