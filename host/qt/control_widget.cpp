@@ -1,8 +1,6 @@
 #include "host/qt/control_widget.h"
 
 #include "common/twips.h"
-#include "graphics/window_shape.h"
-#include "host/layer_painter.h"
 #include "host/qt/qt_image.h"
 #include "host/qt/qt_timer.h"
 
@@ -98,20 +96,6 @@ QRegion toQRegion(const graphics::Region& region) {
     return result;
 }
 
-QImage toQImage(const graphics::Surface& surface) {
-    QImage image(surface.width(), surface.height(), QImage::Format_RGB32);
-    const auto pixels = surface.pixels();
-    for (int y = 0; y < surface.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < surface.width(); ++x) {
-            const std::uint32_t c = pixels[static_cast<std::size_t>(y * surface.width() + x)];
-            line[x] = qRgb(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF),
-                           static_cast<int>((c >> 16) & 0xFF));
-        }
-    }
-    return image;
-}
-
 QCursor cursorOf(std::int16_t pointer, const graphics::PicturePtr& icon) {
     switch (pointer) {
     case host::pointer::Cross:
@@ -137,7 +121,7 @@ QCursor cursorOf(std::int16_t pointer, const graphics::PicturePtr& icon) {
 } // namespace
 
 ControlWidget::ControlWidget(QWidget* parent, const graphics::SystemPalette& palette)
-    : QWidget(parent), m_surface(0, 0, palette) {
+    : QWidget(parent), SurfaceHost(palette) {
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -149,7 +133,7 @@ ControlWidget::~ControlWidget() {
 }
 
 void ControlWidget::attach(host::UserControl* control) {
-    m_control = control;
+    setControl(control);
     setFocusPolicy(control != nullptr && control->canGetFocus() ? Qt::StrongFocus : Qt::NoFocus);
 }
 
@@ -158,59 +142,11 @@ void ControlWidget::setGeometryTwips(double left, double top, double width, doub
     resizeToPixels(common::wholePixelsFromTwips(width), common::wholePixelsFromTwips(height));
 }
 
-void ControlWidget::initialise() {
-    if (m_control != nullptr)
-        m_control->initProperties();
-}
-
-void ControlWidget::restore(const host::PropertyBag& bag) {
-    if (m_control != nullptr)
-        m_control->readProperties(bag);
-}
-
-host::PropertyBag ControlWidget::save() {
-    host::PropertyBag bag;
-    if (m_control != nullptr)
-        m_control->writeProperties(bag);
-    return bag;
-}
-
-double ControlWidget::width() const {
-    return common::twipsFromPixels(m_surface.width());
-}
-
-double ControlWidget::height() const {
-    return common::twipsFromPixels(m_surface.height());
-}
-
-void ControlWidget::setWidth(double twips) {
-    resizeToPixels(common::wholePixelsFromTwips(twips), m_surface.height());
-}
-
-void ControlWidget::setHeight(double twips) {
-    resizeToPixels(m_surface.width(), common::wholePixelsFromTwips(twips));
-}
-
 // The size changes at once and the control hears of it before the setter returns, even while
 // the widget is hidden (Qt would defer its own resize event until the widget is shown).
-void ControlWidget::resizeToPixels(int widthPixels, int heightPixels) {
-    widthPixels = std::max(0, widthPixels);
-    heightPixels = std::max(0, heightPixels);
-    if (widthPixels == m_surface.width() && heightPixels == m_surface.height())
-        return;
-    m_surface.resize(widthPixels, heightPixels);
-    QWidget::resize(widthPixels, heightPixels);
+void ControlWidget::sizeChanged() {
+    QWidget::resize(widthPixels(), heightPixels());
     applyMask();
-    if (m_control != nullptr)
-        m_control->resize();
-}
-
-double ControlWidget::scaleWidth() const {
-    return graphics::convertUnits(m_surface.width(), graphics::ScaleUnit::Pixels, m_scaleMode);
-}
-
-double ControlWidget::scaleHeight() const {
-    return graphics::convertUnits(m_surface.height(), graphics::ScaleUnit::Pixels, m_scaleMode);
 }
 
 // A control that is disabled loses the mouse capture, as on the desktop the design comes from;
@@ -229,17 +165,17 @@ void ControlWidget::setEnabled(bool enabled) {
 }
 
 void ControlWidget::setMousePointer(std::int16_t pointer) {
-    m_mousePointer = pointer;
+    SurfaceHost::setMousePointer(pointer);
     applyCursor();
 }
 
 void ControlWidget::setMouseIcon(graphics::PicturePtr icon) {
-    m_mouseIcon = std::move(icon);
+    SurfaceHost::setMouseIcon(std::move(icon));
     applyCursor();
 }
 
 void ControlWidget::applyCursor() {
-    setCursor(cursorOf(m_mousePointer, m_mouseIcon));
+    setCursor(cursorOf(mousePointer(), mouseIcon()));
 }
 
 host::WindowHandle ControlWidget::hWnd() const {
@@ -247,7 +183,7 @@ host::WindowHandle ControlWidget::hWnd() const {
 }
 
 host::DeviceContextHandle ControlWidget::hdc() const {
-    return reinterpret_cast<host::DeviceContextHandle>(&m_surface);
+    return reinterpret_cast<host::DeviceContextHandle>(&surface());
 }
 
 void ControlWidget::propertyChanged(std::string_view name) {
@@ -258,28 +194,28 @@ void ControlWidget::propertyChanged(std::string_view name) {
 // A control sets these on every paint, mostly to what they already were; the mask is only
 // worked out again when it can come out different.
 void ControlWidget::setBackStyle(int backStyle) {
-    if (backStyle == m_backStyle)
+    if (backStyle == this->backStyle())
         return;
-    m_backStyle = backStyle;
+    SurfaceHost::setBackStyle(backStyle);
     applyMask();
 }
 
 void ControlWidget::setMaskColor(common::Colour colour) {
-    if (colour == m_maskColor)
+    if (colour == maskColor())
         return;
-    m_maskColor = colour;
-    if (m_backStyle == host::BackStyleTransparent)
+    SurfaceHost::setMaskColor(colour);
+    if (backStyle() == host::BackStyleTransparent)
         applyMask();
 }
 
 void ControlWidget::setMaskPicture(graphics::PicturePtr picture) {
-    m_maskPicture = std::move(picture);
-    if (m_backStyle == host::BackStyleTransparent)
+    SurfaceHost::setMaskPicture(std::move(picture));
+    if (backStyle() == host::BackStyleTransparent)
         applyMask();
 }
 
 bool ControlWidget::setWindowRegion(std::optional<graphics::Region> region, bool redraw) {
-    m_region = std::move(region);
+    SurfaceHost::setWindowRegion(std::move(region), redraw);
     applyMask();
     if (redraw)
         update();
@@ -289,20 +225,12 @@ bool ControlWidget::setWindowRegion(std::optional<graphics::Region> region, bool
 // The widget's mask is the window region together with the transparency key; a widget that
 // shows its whole rectangle has no mask.
 void ControlWidget::applyMask() {
-    const bool transparent = m_backStyle == host::BackStyleTransparent && m_maskPicture;
-    if (!m_region && !transparent) {
+    if (!isShaped()) {
         m_appliedMask.reset();
         clearMask();
         return;
     }
-    graphics::WindowShape shape;
-    shape.hasRegion = m_region.has_value();
-    if (m_region)
-        shape.region = *m_region;
-    shape.transparent = transparent;
-    shape.maskColor = m_maskColor;
-    m_appliedMask = graphics::visibleRegion(m_surface.width(), m_surface.height(), shape,
-                                            m_maskPicture.get(), m_surface.palette());
+    m_appliedMask = SurfaceHost::visibleRegion();
     const QRegion mask = toQRegion(*m_appliedMask);
     // An empty mask would show the whole widget; a single hidden pixel outside shows nothing.
     setMask(mask.isEmpty() ? QRegion(-1, -1, 1, 1) : mask);
@@ -340,7 +268,7 @@ void ControlWidget::releaseCapture() {
     QMetaObject::invokeMethod(
         under,
         [under, global] {
-            if (under->m_control != nullptr && under->isEnabled())
+            if (under->control() != nullptr && under->isEnabled())
                 under->deliverMouse(&host::UserControl::mouseMove,
                                     buttonsCode(QGuiApplication::mouseButtons()),
                                     shiftCode(QGuiApplication::keyboardModifiers()),
@@ -367,22 +295,20 @@ std::unique_ptr<common::Timer> ControlWidget::createTimer() {
 }
 
 host::ImageLayer& ControlWidget::addImageLayer() {
-    m_layers.push_back(std::make_unique<host::ImageLayer>());
-    m_layers.back()->setChangeListener([this] { update(); });
-    return *m_layers.back();
+    host::ImageLayer& layer = SurfaceHost::addImageLayer();
+    layer.setChangeListener([this] { update(); });
+    return layer;
 }
 
 void ControlWidget::paintEvent(QPaintEvent*) {
     // Without a persistent image the control draws on every paint, as the platform asks it to.
-    if (!m_autoRedraw && m_control != nullptr && !m_inPaint) {
+    if (!autoRedraw() && control() != nullptr && !m_inPaint) {
         m_inPaint = true;
-        m_control->paint();
+        control()->paint();
         m_inPaint = false;
     }
-    graphics::Surface screen = m_surface;
-    host::paintLayers(screen, m_layers);
     QPainter painter(this);
-    painter.drawImage(0, 0, toQImage(screen));
+    painter.drawImage(0, 0, qtImage(composedImage()));
 }
 
 void ControlWidget::resizeEvent(QResizeEvent* event) {
@@ -392,26 +318,21 @@ void ControlWidget::resizeEvent(QResizeEvent* event) {
 
 void ControlWidget::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    if (m_control != nullptr)
-        m_control->show();
-}
-
-float ControlWidget::toScale(double pixels) const {
-    return static_cast<float>(
-        graphics::convertUnits(pixels, graphics::ScaleUnit::Pixels, m_scaleMode));
+    if (control() != nullptr)
+        control()->show();
 }
 
 void ControlWidget::deliverMouse(void (host::UserControl::*notify)(std::int16_t&, std::int16_t&,
                                                                    float&, float&),
                                  std::int16_t button, std::int16_t shiftState, QPointF position) {
-    if (m_control == nullptr)
+    if (control() == nullptr)
         return;
     // While the notification runs, the pointer is where the event says it is.
     m_pointer = graphics::Point{static_cast<int>(std::floor(position.x())),
                                 static_cast<int>(std::floor(position.y()))};
     float x = toScale(position.x());
     float y = toScale(position.y());
-    (m_control->*notify)(button, shiftState, x, y);
+    (control()->*notify)(button, shiftState, x, y);
     m_pointer.reset();
 }
 
@@ -433,8 +354,8 @@ void ControlWidget::mouseReleaseEvent(QMouseEvent* event) {
     }
     deliverMouse(&host::UserControl::mouseUp, buttonCode(event->button()),
                  shiftCode(event->modifiers()), event->position());
-    if (clicked && m_control != nullptr && isEnabled())
-        m_control->click();
+    if (clicked && control() != nullptr && isEnabled())
+        control()->click();
 }
 
 // The second press of a double click arrives as the double click itself; its release is an
@@ -446,8 +367,8 @@ void ControlWidget::mouseDoubleClickEvent(QMouseEvent* event) {
     }
     m_pressedInside = true;
     m_suppressClick = true;
-    if (m_control != nullptr)
-        m_control->dblClick();
+    if (control() != nullptr)
+        control()->dblClick();
 }
 
 void ControlWidget::mouseMoveEvent(QMouseEvent* event) {
@@ -462,7 +383,7 @@ void ControlWidget::mouseMoveEvent(QMouseEvent* event) {
 // move to where it is now, outside.
 void ControlWidget::leaveEvent(QEvent* event) {
     QWidget::leaveEvent(event);
-    if (m_control == nullptr || !isEnabled())
+    if (control() == nullptr || !isEnabled())
         return;
     QPointF outside = mapFromGlobal(QCursor::pos());
     if (rect().contains(outside.toPoint()))
@@ -471,36 +392,36 @@ void ControlWidget::leaveEvent(QEvent* event) {
 }
 
 void ControlWidget::keyPressEvent(QKeyEvent* event) {
-    if (m_control == nullptr)
+    if (control() == nullptr)
         return;
     std::int16_t code = keyCode(event->key());
     std::int16_t shiftState = shiftCode(event->modifiers());
-    m_control->keyDown(code, shiftState);
+    control()->keyDown(code, shiftState);
     const QString text = event->text();
     if (text.size() == 1 && text.at(0).unicode() < 0x100) {
         std::int16_t ascii = static_cast<std::int16_t>(text.at(0).unicode());
-        m_control->keyPress(ascii);
+        control()->keyPress(ascii);
     }
 }
 
 void ControlWidget::keyReleaseEvent(QKeyEvent* event) {
-    if (m_control == nullptr || event->isAutoRepeat())
+    if (control() == nullptr || event->isAutoRepeat())
         return;
     std::int16_t code = keyCode(event->key());
     std::int16_t shiftState = shiftCode(event->modifiers());
-    m_control->keyUp(code, shiftState);
+    control()->keyUp(code, shiftState);
 }
 
 void ControlWidget::focusInEvent(QFocusEvent* event) {
     QWidget::focusInEvent(event);
-    if (m_control != nullptr)
-        m_control->gotFocus();
+    if (control() != nullptr)
+        control()->gotFocus();
 }
 
 void ControlWidget::focusOutEvent(QFocusEvent* event) {
     QWidget::focusOutEvent(event);
-    if (m_control != nullptr)
-        m_control->lostFocus();
+    if (control() != nullptr)
+        control()->lostFocus();
 }
 
 } // namespace host_qt

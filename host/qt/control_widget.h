@@ -1,9 +1,7 @@
 #pragma once
 
-#include "graphics/surface.h"
 #include "graphics/system_palette.h"
-#include "host/control_host.h"
-#include "host/property_bag.h"
+#include "host/surface_host.h"
 #include "host/user_control.h"
 
 #include <QWidget>
@@ -19,7 +17,7 @@ namespace host_qt {
 // applies the window region and the transparency mask as the widget's mask, and forwards mouse,
 // keyboard, focus, resize, show and paint to the control. The pointer leaving the control is
 // always delivered as a mouse move outside it, captured or not.
-class ControlWidget : public QWidget, public host::ControlHost {
+class ControlWidget : public QWidget, public host::SurfaceHost {
 public:
     // `palette` must outlive the widget (the program passes the desktop's palette).
     explicit ControlWidget(QWidget* parent = nullptr, const graphics::SystemPalette& palette =
@@ -31,44 +29,23 @@ public:
     void attach(host::UserControl* control);
     // The control's place in its parent, in twips.
     void setGeometryTwips(double left, double top, double width, double height);
-    void setDisplayName(std::u16string name) { m_displayName = std::move(name); }
-    void setAmbientFont(const graphics::Font& font) { m_ambientFont = font; }
 
-    // Lifecycle as the container drives it.
-    void initialise();
-    void restore(const host::PropertyBag& bag);
-    host::PropertyBag save();
-
-    // --- host::ControlHost ---
-    double width() const override;
-    double height() const override;
-    void setWidth(double twips) override;
-    void setHeight(double twips) override;
-    graphics::ScaleUnit scaleMode() const override { return m_scaleMode; }
-    void setScaleMode(graphics::ScaleUnit unit) override { m_scaleMode = unit; }
-    double scaleWidth() const override;
-    double scaleHeight() const override;
+    // --- host::ControlHost (the rest, with the lifecycle calls: SurfaceHost) ---
+    // Size and font are the control's (twips, its own font type), not the widget's.
+    using SurfaceHost::font;
+    using SurfaceHost::height;
+    using SurfaceHost::setFont;
+    using SurfaceHost::width;
     bool enabled() const override { return isEnabled(); }
     void setEnabled(bool enabled) override;
-    const graphics::Font& font() const override { return m_surface.font(); }
-    void setFont(const graphics::Font& font) override { m_surface.setFont(font); }
-    std::int16_t mousePointer() const override { return m_mousePointer; }
     void setMousePointer(std::int16_t pointer) override;
-    const graphics::PicturePtr& mouseIcon() const override { return m_mouseIcon; }
     void setMouseIcon(graphics::PicturePtr icon) override;
     host::WindowHandle hWnd() const override;
     host::DeviceContextHandle hdc() const override;
     void propertyChanged(std::string_view name) override;
     // A control in a window of the program is always at run time.
     bool ambientUserMode() const override { return true; }
-    std::u16string ambientDisplayName() const override { return m_displayName; }
-    graphics::Font ambientFont() const override { return m_ambientFont; }
-    graphics::Surface& surface() override { return m_surface; }
-    bool autoRedraw() const override { return m_autoRedraw; }
-    void setAutoRedraw(bool autoRedraw) override { m_autoRedraw = autoRedraw; }
-    int backStyle() const override { return m_backStyle; }
     void setBackStyle(int backStyle) override;
-    common::Colour maskColor() const override { return m_maskColor; }
     void setMaskColor(common::Colour colour) override;
     void setMaskPicture(graphics::PicturePtr picture) override;
     bool setWindowRegion(std::optional<graphics::Region> region, bool redraw) override;
@@ -101,26 +78,13 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
-    void resizeToPixels(int widthPixels, int heightPixels);
+    void sizeChanged() override;
     void applyMask();
     void applyCursor();
     void deliverMouse(void (host::UserControl::*notify)(std::int16_t&, std::int16_t&, float&,
                                                         float&),
                       std::int16_t button, std::int16_t shiftState, QPointF position);
-    float toScale(double pixels) const;
 
-    host::UserControl* m_control = nullptr;
-    graphics::Surface m_surface;
-    graphics::ScaleUnit m_scaleMode = graphics::ScaleUnit::Twips;
-    std::int16_t m_mousePointer = 0;
-    graphics::PicturePtr m_mouseIcon;
-    std::u16string m_displayName;
-    graphics::Font m_ambientFont;
-    bool m_autoRedraw = false;
-    int m_backStyle = host::BackStyleOpaque;
-    common::Colour m_maskColor = 0;
-    graphics::PicturePtr m_maskPicture;
-    std::optional<graphics::Region> m_region;
     // The mask last applied, for telling what is over the control (none: its whole rectangle).
     std::optional<graphics::Region> m_appliedMask;
     bool m_pressedInside = false;
@@ -128,7 +92,6 @@ private:
     bool m_inPaint = false;
     // The pointer as the mouse event being delivered reports it.
     std::optional<graphics::Point> m_pointer;
-    std::vector<std::unique_ptr<host::ImageLayer>> m_layers;
     std::function<void(std::string_view)> m_changed;
 };
 

@@ -4,8 +4,7 @@
 #include "graphics/surface.h"
 #include "graphics/system_palette.h"
 #include "graphics/window_shape.h"
-#include "host/control_host.h"
-#include "host/property_bag.h"
+#include "host/surface_host.h"
 #include "host/user_control.h"
 
 #include <memory>
@@ -16,7 +15,7 @@ namespace testsupport {
 
 // A host without a screen, for tests: records what the control asks of it, drives input and
 // ticks timers on demand. Uses the classic palette unless told otherwise.
-class FakeControlHost : public host::ControlHost {
+class FakeControlHost : public host::SurfaceHost {
 public:
     explicit FakeControlHost(
         const graphics::SystemPalette& palette = graphics::SystemPalette::classic());
@@ -25,12 +24,9 @@ public:
     FakeControlHost& operator=(const FakeControlHost&) = delete;
 
     // The control that receives notifications (not owned).
-    void attach(host::UserControl& control) { m_control = &control; }
+    void attach(host::UserControl& control) { setControl(&control); }
 
-    // --- lifecycle, as a container drives it ---
-    void initialise();                          // initProperties
-    void restore(const host::PropertyBag& bag); // readProperties
-    host::PropertyBag save();                   // writeProperties into a fresh bag
+    // --- lifecycle, as a container drives it (initialise, restore, save: SurfaceHost) ---
     void show();
     void paint();
     void terminate();
@@ -58,20 +54,16 @@ public:
 
     // --- container settings ---
     void setUserMode(bool userMode) { m_userMode = userMode; }
-    void setDisplayName(std::u16string name) { m_displayName = std::move(name); }
-    void setAmbientFont(const graphics::Font& font) { m_ambientFont = font; }
 
     // --- what the control did ---
     const std::vector<std::string>& changeReports() const { return m_changes; }
     void clearChangeReports() { m_changes.clear(); }
     int refreshCount() const { return m_refreshes; }
     int handCursorCount() const { return m_handCursors; }
-    const std::optional<graphics::Region>& windowRegion() const { return m_region; }
-    const graphics::PicturePtr& maskPicture() const { return m_maskPicture; }
-    // What the window shows: region and transparency mask together.
-    graphics::Region visibleRegion() const;
-    // The surface with the visible image layers drawn over it, as the screen would show it.
-    graphics::Surface composedImage() const;
+    using SurfaceHost::composedImage;
+    using SurfaceHost::maskPicture;
+    using SurfaceHost::visibleRegion;
+    using SurfaceHost::windowRegion;
 
     // --- timers ---
     // Every timer created through createTimer, in creation order (owned by the control).
@@ -79,40 +71,13 @@ public:
     // One tick of every enabled timer; returns how many ticked.
     int tickTimers();
 
-    // --- host::ControlHost ---
-    double width() const override;
-    double height() const override;
-    void setWidth(double twips) override;
-    void setHeight(double twips) override;
-    graphics::ScaleUnit scaleMode() const override { return m_scaleMode; }
-    void setScaleMode(graphics::ScaleUnit unit) override { m_scaleMode = unit; }
-    double scaleWidth() const override;
-    double scaleHeight() const override;
+    // --- host::ControlHost (the rest: SurfaceHost) ---
     bool enabled() const override { return m_enabled; }
     void setEnabled(bool enabled) override { m_enabled = enabled; }
-    const graphics::Font& font() const override { return m_surface.font(); }
-    void setFont(const graphics::Font& font) override { m_surface.setFont(font); }
-    std::int16_t mousePointer() const override { return m_mousePointer; }
-    void setMousePointer(std::int16_t pointer) override { m_mousePointer = pointer; }
-    const graphics::PicturePtr& mouseIcon() const override { return m_mouseIcon; }
-    void setMouseIcon(graphics::PicturePtr icon) override { m_mouseIcon = std::move(icon); }
     host::WindowHandle hWnd() const override { return ThisWindow; }
     host::DeviceContextHandle hdc() const override { return ThisWindow + 1; }
     void propertyChanged(std::string_view name) override { m_changes.emplace_back(name); }
     bool ambientUserMode() const override { return m_userMode; }
-    std::u16string ambientDisplayName() const override { return m_displayName; }
-    graphics::Font ambientFont() const override { return m_ambientFont; }
-    graphics::Surface& surface() override { return m_surface; }
-    bool autoRedraw() const override { return m_autoRedraw; }
-    void setAutoRedraw(bool autoRedraw) override { m_autoRedraw = autoRedraw; }
-    int backStyle() const override { return m_backStyle; }
-    void setBackStyle(int backStyle) override { m_backStyle = backStyle; }
-    common::Colour maskColor() const override { return m_maskColor; }
-    void setMaskColor(common::Colour colour) override { m_maskColor = colour; }
-    void setMaskPicture(graphics::PicturePtr picture) override {
-        m_maskPicture = std::move(picture);
-    }
-    bool setWindowRegion(std::optional<graphics::Region> region, bool redraw) override;
     void refresh() override { ++m_refreshes; }
     graphics::Point cursorPosition() const override { return m_cursor; }
     void setCapture() override { m_capture = ThisWindow; }
@@ -120,7 +85,6 @@ public:
     host::WindowHandle captureWindow() const override { return m_capture; }
     void showHandCursor() override { ++m_handCursors; }
     std::unique_ptr<common::Timer> createTimer() override;
-    host::ImageLayer& addImageLayer() override;
 
     // Called by a timer of this host when the control destroys it.
     void forgetTimer(FakeTimer* timer);
@@ -130,25 +94,9 @@ public:
 
 private:
     bool inside(graphics::Point p) const;
-    float toScale(int pixels) const;
-    void resizeTo(int widthPixels, int heightPixels);
 
-    host::UserControl* m_control = nullptr;
-    graphics::Surface m_surface;
-    int m_widthPixels = 0;
-    int m_heightPixels = 0;
-    graphics::ScaleUnit m_scaleMode = graphics::ScaleUnit::Twips;
     bool m_enabled = true;
-    std::int16_t m_mousePointer = 0;
-    graphics::PicturePtr m_mouseIcon;
     bool m_userMode = true;
-    std::u16string m_displayName = u"Control1";
-    graphics::Font m_ambientFont;
-    bool m_autoRedraw = false;
-    int m_backStyle = host::BackStyleOpaque;
-    common::Colour m_maskColor = 0;
-    graphics::PicturePtr m_maskPicture;
-    std::optional<graphics::Region> m_region;
     graphics::Point m_cursor{-1, -1};
     bool m_wasInside = false;
     bool m_leftPressedInside = false;
@@ -157,7 +105,6 @@ private:
     int m_refreshes = 0;
     int m_handCursors = 0;
     std::vector<FakeTimer*> m_timers;
-    std::vector<std::unique_ptr<host::ImageLayer>> m_layers;
 };
 
 } // namespace testsupport
