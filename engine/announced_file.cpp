@@ -8,9 +8,6 @@ namespace engine {
 
 namespace {
 
-// Room for the longest path the system allows, every byte escaped.
-constexpr std::size_t MaxLineBytes = 4 * 4096 + 64;
-
 constexpr std::string_view Marker = "temporary: \"";
 
 int hexValue(char c) {
@@ -96,24 +93,6 @@ std::optional<Announcement> parseAnnouncement(std::string_view line) {
     return announcement;
 }
 
-void AnnouncedFile::feed(const char* bytes, std::size_t count) {
-    for (std::size_t i = 0; i < count; ++i) {
-        const char c = bytes[i];
-        if (c == '\n' || c == '\r')
-            endLine();
-        else if (m_line.size() < MaxLineBytes)
-            m_line.push_back(c);
-        else
-            m_lineTooLong = true;
-    }
-}
-
-void AnnouncedFile::clear() {
-    m_line.clear();
-    m_lineTooLong = false;
-    m_file.reset();
-}
-
 void AnnouncedFile::removeFrom(const std::filesystem::path& folder) const {
     if (!m_file)
         return;
@@ -126,12 +105,11 @@ void AnnouncedFile::removeFrom(const std::filesystem::path& folder) const {
     ::unlink(file.c_str());
 }
 
-void AnnouncedFile::endLine() {
+void AnnouncedFile::take(const OutputLine& line) {
     // Only the first announcement counts: the tool makes one temporary file per run.
-    if (!m_file && !m_lineTooLong)
-        m_file = parseAnnouncement(m_line);
-    m_line.clear();
-    m_lineTooLong = false;
+    const OutputLine kept = line.keptTo(MaxLineBytes);
+    if (!m_file && kept.ended && !kept.cut)
+        m_file = parseAnnouncement(kept.text);
 }
 
 } // namespace engine

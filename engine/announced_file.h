@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/line_splitter.h"
+
 #include <cstddef>
 #include <filesystem>
 #include <optional>
@@ -26,17 +28,18 @@ std::optional<Announcement> parseAnnouncement(std::string_view line);
 // the engine then removes exactly that file and nothing else.
 class AnnouncedFile {
 public:
-    void feed(const char* bytes, std::size_t count);
-    void clear();
+    // Room for the longest path the system allows, every byte escaped.
+    static constexpr std::size_t MaxLineBytes = 4 * 4096 + 64;
+
+    // A line of the tool's output. Only a whole line is read: one longer than the bound, or
+    // left unfinished when the output ended, announces nothing.
+    void take(const OutputLine& line);
+    void clear() { m_file.reset(); }
     // Removes the announced file, provided it lies in folder and is still the very file the
     // tool created (same device and inode); anything else under that name is left alone.
     void removeFrom(const std::filesystem::path& folder) const;
 
 private:
-    void endLine();
-
-    std::string m_line;
-    bool m_lineTooLong = false;
     std::optional<Announcement> m_file;
 };
 

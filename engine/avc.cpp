@@ -138,9 +138,9 @@ void AVC::StartProcess(const std::vector<std::string>& arguments) {
     m_exit.reset();
     m_stopRequested = false;
     m_destination = m_settings.DestFile;
+    m_lines.clear();
     m_lastLine.clear();
     m_temporary.clear();
-    m_toolLines.clear();
     m_progress.clear();
     m_log.begin(m_commandLine);
     m_namedCategory.reset();
@@ -173,6 +173,12 @@ void AVC::failStart(const std::string& commandLine, std::string message) {
     m_log.begin(commandLine);
     m_log.end("Not started: " + message);
     raiseError(std::move(message));
+}
+
+void AVC::readLine(const OutputLine& line) {
+    m_lastLine.take(line);
+    m_temporary.take(line);
+    m_toolLines.take(line);
 }
 
 void AVC::readToolLine(std::string_view line) {
@@ -218,9 +224,7 @@ AVC::Drain AVC::drainOutput() {
             platform::readSome(m_readPipe.get(), buffer.data(), buffer.size());
         switch (result.state) {
         case platform::ReadState::Data:
-            m_lastLine.feed(buffer.data(), result.count);
-            m_temporary.feed(buffer.data(), result.count);
-            m_toolLines.feed(buffer.data(), result.count);
+            m_lines.feed(buffer.data(), result.count);
             break;
         case platform::ReadState::NothingYet:
             return Drain::Emptied;
@@ -240,7 +244,7 @@ void AVC::finishRun() {
     m_running = false;
     m_readPipe.close();
     m_process = platform::ChildProcess{};
-    m_toolLines.flush();
+    m_lines.flush();
     if (status.kind == platform::ExitKind::Exited && status.code == 0) {
         m_outcome = RunOutcome::Succeeded;
     } else if (m_stopRequested) {

@@ -7,11 +7,13 @@
 #include "engine/failure_category.h"
 #include "engine/job_settings.h"
 #include "engine/last_line.h"
+#include "engine/line_splitter.h"
 #include "engine/platform/file_descriptor.h"
 #include "engine/platform/process.h"
 #include "engine/run_log.h"
 #include "engine/tool_lines.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <span>
@@ -117,6 +119,7 @@ private:
     enum class Drain { Ended, Emptied, Busy };
     Drain drainOutput();
     void failStart(const std::string& commandLine, std::string message);
+    void readLine(const OutputLine& line);
     void readToolLine(std::string_view line);
     std::string outcomeText() const;
     void finishRun();
@@ -138,6 +141,11 @@ private:
     LastLine m_lastLine;
     AnnouncedFile m_temporary;
     ToolLines m_toolLines{[this](std::string_view line) { readToolLine(line); }};
+    // The output is cut into lines once, for all three readers, keeping as much of a line as
+    // the reader that keeps most.
+    LineSplitter m_lines{
+        std::max({LastLine::MaxLineBytes, AnnouncedFile::MaxLineBytes, ToolLines::MaxLineBytes}),
+        [this](const OutputLine& line) { readLine(line); }};
     ProgressTracker m_progress;
     RunLog m_log;
     std::optional<FailureCategory> m_namedCategory;

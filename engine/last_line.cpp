@@ -1,23 +1,24 @@
 #include "engine/last_line.h"
 
+#include <optional>
+#include <string_view>
+
 namespace engine {
 
 namespace {
-
-constexpr std::size_t MaxLineBytes = 1024;
 
 bool isBlank(char c) {
     return c == ' ' || c == '\t' || c == '\f' || c == '\v';
 }
 
-std::string trimmed(const std::string& line) {
+std::string trimmed(std::string_view line) {
     std::size_t begin = 0;
     std::size_t end = line.size();
     while (begin < end && isBlank(line[begin]))
         ++begin;
     while (end > begin && isBlank(line[end - 1]))
         --end;
-    return line.substr(begin, end - begin);
+    return std::string(line.substr(begin, end - begin));
 }
 
 // A line cut at the byte bound may end inside a UTF-8 character; drop that partial character.
@@ -33,46 +34,33 @@ void dropPartialCharacter(std::string& line) {
         line.resize(start - 1);
 }
 
+// A line as this reader keeps it, trimmed; none when it is blank.
+std::optional<std::string> keptText(const OutputLine& line) {
+    const OutputLine kept = line.keptTo(LastLine::MaxLineBytes);
+    std::string text = trimmed(kept.text);
+    if (text.empty())
+        return std::nullopt;
+    if (kept.cut)
+        dropPartialCharacter(text);
+    return text;
+}
+
 } // namespace
 
-void LastLine::feed(const char* bytes, std::size_t count) {
-    for (std::size_t i = 0; i < count; ++i) {
-        const char c = bytes[i];
-        if (c == '\n' || c == '\r')
-            endLine();
-        else if (m_current.size() < MaxLineBytes)
-            m_current.push_back(c);
-        else
-            m_currentCut = true;
-    }
+void LastLine::take(const OutputLine& line) {
+    if (std::optional<std::string> kept = keptText(line))
+        m_last = std::move(*kept);
 }
 
 std::string LastLine::text() const {
-    const std::string current = trimmed(m_current);
-    if (current.empty())
-        return m_last;
-    if (!m_currentCut)
-        return current;
-    std::string cut = current;
-    dropPartialCharacter(cut);
-    return cut;
+    if (std::optional<std::string> unfinished = keptText(m_lines.unfinished()))
+        return *unfinished;
+    return m_last;
 }
 
 void LastLine::clear() {
-    m_current.clear();
-    m_currentCut = false;
+    m_lines.clear();
     m_last.clear();
-}
-
-void LastLine::endLine() {
-    std::string line = trimmed(m_current);
-    if (!line.empty()) {
-        if (m_currentCut)
-            dropPartialCharacter(line);
-        m_last = std::move(line);
-    }
-    m_current.clear();
-    m_currentCut = false;
 }
 
 std::string failureReasonFrom(const std::string& lastLine) {

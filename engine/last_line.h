@@ -1,25 +1,32 @@
 #pragma once
 
+#include "engine/line_splitter.h"
+
 #include <cstddef>
 #include <string>
 
 namespace engine {
 
-// Follows a stream of output text and remembers its last non-blank line, so that a failed
-// run can say why. Lines end at a line feed or a carriage return (progress lines rewrite
-// themselves with the latter); a very long line is kept only up to a bound.
+// Follows the lines of a stream of output text and remembers the last non-blank one, so that a
+// failed run can say why. A very long line is kept only up to a bound.
 class LastLine {
 public:
-    void feed(const char* bytes, std::size_t count);
-    // The last non-blank line, including an unfinished one at the end, trimmed.
+    static constexpr std::size_t MaxLineBytes = 1024;
+
+    LastLine() = default;
+    LastLine(const LastLine&) = delete;
+    LastLine& operator=(const LastLine&) = delete;
+
+    // Output text not yet cut into lines, for a reader of its own.
+    void feed(const char* bytes, std::size_t count) { m_lines.feed(bytes, count); }
+    // A line from a splitter shared with other readers.
+    void take(const OutputLine& line);
+    // The last non-blank line, including an unfinished one at the end of what was fed, trimmed.
     std::string text() const;
     void clear();
 
 private:
-    void endLine();
-
-    std::string m_current;
-    bool m_currentCut = false;
+    LineSplitter m_lines{MaxLineBytes, [this](const OutputLine& line) { take(line); }};
     std::string m_last;
 };
 
