@@ -21,12 +21,13 @@ constexpr std::size_t packetsAhead = 8;
 constexpr std::size_t packetsToWrite = 16;
 constexpr std::size_t audioFramesAhead = 8;
 
-// Pictures between two video steps: as many as fit in 4 MiB, from 2 (1080p pictures are
-// 3 MB) to 8 (small pictures take so little time each that a short queue runs dry).
+// Pictures between two video steps: as many as fit in 4 MiB, from one (a 1080p picture is
+// 3 MB, and the decoder and filters hold several of their own) to 8 (small pictures take so
+// little time each that a short queue runs dry).
 std::size_t picturesAhead(std::size_t pictureBytes) {
     constexpr std::size_t budget = 4 << 20;
     const std::size_t fitting = pictureBytes > 0 ? budget / pictureBytes : 8;
-    return std::clamp<std::size_t>(fitting, 2, 8);
+    return std::clamp<std::size_t>(fitting, 1, 8);
 }
 
 // BREVOX_PIPELINE_FAULT=<stage> makes that stage fail on its eighth item, so that tests can
