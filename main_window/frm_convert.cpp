@@ -10,8 +10,10 @@
 #include "presets/preset_table.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCursor>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -25,6 +27,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QShortcut>
+#include <QToolTip>
 
 #include <algorithm>
 #include <array>
@@ -508,8 +511,12 @@ void FrmConvert::Converting() {
     m_lblStatus->setText(RotatingStatus[static_cast<std::size_t>(DotState)]);
     DotState = static_cast<std::int16_t>((DotState + 1) % RotatingStatus.size());
     const QString tip = progressToolTip(AVC1->progress());
+    const QString shownTip = m_lblStatus->toolTip();
     m_lblStatus->setToolTip(tip);
     m_VistaProg->widget().setToolTip(tip);
+    // A progress tooltip the user is reading follows the run instead of freezing.
+    if (QToolTip::isVisible() && !shownTip.isEmpty() && QToolTip::text() == shownTip)
+        QToolTip::showText(QCursor::pos(), tip, QApplication::widgetAt(QCursor::pos()));
     updateCaption();
     refreshLog();
 }

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QSet>
 #include <QTest>
+#include <QToolTip>
 
 #include <filesystem>
 #include <fstream>
@@ -267,6 +268,20 @@ TEST_F(ConversionTest, ALongRunShowsItsProgressInTheCaptionAndTheTooltips) {
     EXPECT_TRUE(statusTip.contains(QStringLiteral("剩余时间: "))) << statusTip.toStdString();
     EXPECT_TRUE(statusTip.contains(QStringLiteral("速度: "))) << statusTip.toStdString();
     EXPECT_EQ(m_window->VistaProg().widget().toolTip(), statusTip);
+
+    // A tooltip on show follows the run.
+    m_window->show();
+    m_window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
+    QLabel& box = m_window->lblStatus();
+    QCursor::setPos(box.mapToGlobal(box.rect().center()));
+    QToolTip::showText(QCursor::pos(), box.toolTip(), &box);
+    ASSERT_TRUE(QToolTip::isVisible());
+    const QString shown = QToolTip::text();
+    ASSERT_TRUE(waitUntil([&] { return QToolTip::text() != shown; }));
+    EXPECT_TRUE(QToolTip::text().startsWith(QStringLiteral("进度: ")))
+        << QToolTip::text().toStdString();
+    QToolTip::hideText();
 
     // The log, opened from the status box's context menu, follows the run to its end.
     QAction* viewLog = nullptr;
