@@ -24,6 +24,7 @@ public:
     // The files of the next start. One file is no queue: the window converts it alone.
     void setFiles(QStringList files);
     bool holdsSeveral() const { return m_files.size() > 1; }
+    qsizetype size() const { return m_files.size(); }
 
     // A pass through the files begins with the first one current.
     void begin();

@@ -324,6 +324,7 @@ bool FrmConvert::takeSource(const QString& file) {
 
 void FrmConvert::cmdConvertVideo_Click() {
     if (m_queue.holdsSeveral()) {
+        m_queueStart = m_services.now();
         m_queue.begin();
         startQueuedFile();
         return;
@@ -401,12 +402,17 @@ void FrmConvert::continueQueue() {
 // The finished look, whatever the last file did; failures are listed once, at the end.
 void FrmConvert::finishQueue() {
     const QString summary = m_queue.failureSummary();
+    const std::optional<RunNotice> notice =
+        queueNotice(m_queue.size(), m_queue.failures().size(), m_services.now() - m_queueStart,
+                    isActiveWindow());
     m_queue.setFiles({});
     m_VistaProg->setEnable(false);
     m_cmdConvertFile->setEnabled(true);
     m_cmdConvertStop->setEnabled(false);
     m_cmdConvertVideo->setEnabled(false);
     endOfRun();
+    if (notice)
+        m_services.notify(notice->summary, notice->body);
     if (!summary.isEmpty())
         m_services.showMessage(this, summary, MessageIcon::Warning, ProgramTitle);
 }
@@ -543,7 +549,6 @@ void FrmConvert::Complete() {
                                 QDir::toNativeSeparators(m_lastOutput));
         break;
     }
-    noticeEndOfRun();
     m_VistaProg->widget().setToolTip(QString());
     m_tmrAVC->setEnabled(false);
     m_VistaProg->setEnable(false);
@@ -552,6 +557,7 @@ void FrmConvert::Complete() {
     DotState = 0;
     refreshLog();
     if (!m_queue.active()) {
+        noticeEndOfRun(); // a queue tells the desktop once, at its end
         endOfRun();
         return;
     }

@@ -134,6 +134,7 @@ private:
     QString DestExt;
     QString m_lastOutput; // the last file a run wrote, for the folder button to select
     std::chrono::steady_clock::time_point m_runStart;
+    std::chrono::steady_clock::time_point m_queueStart;
 
     std::unique_ptr<HostedButton> m_cmdConvertFile;
     std::unique_ptr<HostedButton> m_cmdConvertVideo;

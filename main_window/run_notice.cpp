@@ -7,10 +7,18 @@
 
 namespace main_window {
 
+namespace {
+
+bool userLooksElsewhere(std::chrono::duration<double> length, bool windowActive) {
+    return !windowActive && length >= NoticeAfter;
+}
+
+} // namespace
+
 std::optional<RunNotice> runNotice(engine::RunOutcome outcome, std::chrono::duration<double> length,
                                    bool windowActive, const QString& source, const QString& output,
                                    engine::FailureCategory category) {
-    if (windowActive || length < NoticeAfter)
+    if (!userLooksElsewhere(length, windowActive))
         return std::nullopt;
     switch (outcome) {
     case engine::RunOutcome::Succeeded:
@@ -25,6 +33,17 @@ std::optional<RunNotice> runNotice(engine::RunOutcome outcome, std::chrono::dura
         break;
     }
     return std::nullopt;
+}
+
+std::optional<RunNotice> queueNotice(qsizetype files, std::size_t failed,
+                                     std::chrono::duration<double> length, bool windowActive) {
+    if (!userLooksElsewhere(length, windowActive))
+        return std::nullopt;
+    if (failed == 0)
+        return RunNotice{QStringLiteral("批量转换完成"),
+                         QStringLiteral("%1 个文件已全部转换").arg(files)};
+    return RunNotice{QStringLiteral("批量转换结束"),
+                     QStringLiteral("%1 个文件中有 %2 个转换失败").arg(files).arg(failed)};
 }
 
 } // namespace main_window

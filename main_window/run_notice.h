@@ -26,4 +26,9 @@ std::optional<RunNotice> runNotice(engine::RunOutcome outcome, std::chrono::dura
                                    bool windowActive, const QString& source, const QString& output,
                                    engine::FailureCategory category);
 
+// What a queue that ran through tells the desktop, on the same terms: how many of its `files`
+// converted, or how many `failed`.
+std::optional<RunNotice> queueNotice(qsizetype files, std::size_t failed,
+                                     std::chrono::duration<double> length, bool windowActive);
+
 } // namespace main_window

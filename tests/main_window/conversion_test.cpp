@@ -353,6 +353,7 @@ TEST_F(ConversionTest, AQueueConvertsEachFileAndListsTheOneThatFailed) {
     m_window->cmdConvertFile_Click();
     selectPreset(QStringLiteral("MPEG Layer-3 (MP3 128K)"));
     m_window->cmdConvertVideo_Click();
+    m_services.clock += std::chrono::seconds(30); // long enough to be told, once, at its end
     EXPECT_EQ(look(), RunningLook);
     EXPECT_FALSE(m_window->cmbConvert().isEnabled());
 
@@ -379,6 +380,8 @@ TEST_F(ConversionTest, AQueueConvertsEachFileAndListsTheOneThatFailed) {
     EXPECT_FALSE(summary.contains(first));
     EXPECT_FALSE(summary.contains(last));
     EXPECT_EQ(m_services.messages[0].icon, main_window::MessageIcon::Warning);
+    ASSERT_EQ(m_services.notifications.size(), 1u);
+    EXPECT_EQ(m_services.notifications[0].body, QStringLiteral("3 个文件中有 1 个转换失败"));
 
     EXPECT_EQ(codecOf(mediaFolder() + QStringLiteral("/一 first.mp3")), QStringLiteral("mp3"));
     EXPECT_EQ(codecOf(mediaFolder() + QStringLiteral("/last.mp3")), QStringLiteral("mp3"));

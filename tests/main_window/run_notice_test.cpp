@@ -42,4 +42,14 @@ TEST(RunNotice, OnlyALongRunThatEndsWhileTheWindowIsNotActive) {
     }
 }
 
+TEST(RunNotice, AQueueTellsHowManyOfItsFilesConvertedOnTheSameTerms) {
+    EXPECT_EQ(main_window::queueNotice(3, 0, 40s, false),
+              (RunNotice{QStringLiteral("批量转换完成"), QStringLiteral("3 个文件已全部转换")}));
+    EXPECT_EQ(
+        main_window::queueNotice(5, 2, 40s, false),
+        (RunNotice{QStringLiteral("批量转换结束"), QStringLiteral("5 个文件中有 2 个转换失败")}));
+    EXPECT_EQ(main_window::queueNotice(5, 2, 40s, true), std::nullopt);
+    EXPECT_EQ(main_window::queueNotice(5, 0, 5s, false), std::nullopt);
+}
+
 } // namespace
