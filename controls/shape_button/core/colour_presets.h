@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/colour.h"
-#include "controls/shape_button/core/button_properties.h"
+#include "controls/shape_button/button_properties.h"
 
 #include <cstdint>
 

@@ -2,7 +2,7 @@
 
 #include "common/colour.h"
 #include "common/vb_bool.h"
-#include "controls/shape_button/core/button_properties.h"
+#include "controls/shape_button/button_properties.h"
 #include "graphics/picture.h"
 
 #include <cstdint>

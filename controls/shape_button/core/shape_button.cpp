@@ -2,6 +2,7 @@
 
 #include "controls/shape_button/core/colour_presets.h"
 #include "controls/shape_button/core/saved_keys.h"
+#include "controls/shape_button/render/paint.h"
 
 #include <stdexcept>
 #include <utility>
@@ -157,6 +158,10 @@ host::WindowHandle ShapeButton::hWnd() const {
 }
 void ShapeButton::Refresh() {
     m_host.refresh();
+}
+
+void ShapeButton::Paint() {
+    paintButton(m_host, m_props, m_flags, m_paint, m_outline);
 }
 
 void ShapeButton::show() {

@@ -2,8 +2,8 @@
 
 #include "common/colour.h"
 #include "common/vb_bool.h"
-#include "controls/shape_button/core/button_flags.h"
-#include "controls/shape_button/core/button_properties.h"
+#include "controls/shape_button/button_flags.h"
+#include "controls/shape_button/button_properties.h"
 #include "controls/shape_button/core/shape_button_events.h"
 #include "controls/shape_button/outline/outline.h"
 #include "controls/shape_button/render/paint_members.h"

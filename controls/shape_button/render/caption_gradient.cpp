@@ -1,7 +1,7 @@
 #include "controls/shape_button/render/caption_gradient.h"
 
 #include "common/rounding.h"
-#include "controls/shape_button/core/button_enums.h"
+#include "controls/shape_button/button_enums.h"
 
 #include <algorithm>
 

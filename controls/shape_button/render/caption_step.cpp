@@ -1,6 +1,6 @@
 #include "controls/shape_button/render/caption_step.h"
 
-#include "controls/shape_button/core/button_enums.h"
+#include "controls/shape_button/button_enums.h"
 #include "controls/shape_button/render/caption_draws.h"
 #include "controls/shape_button/render/caption_gradient.h"
 #include "controls/shape_button/render/placement.h"

@@ -1,7 +1,7 @@
 #include "controls/shape_button/render/fills.h"
 
 #include "common/rounding.h"
-#include "controls/shape_button/core/button_enums.h"
+#include "controls/shape_button/button_enums.h"
 #include "controls/shape_button/render/fill_plan.h"
 
 namespace shape_button {

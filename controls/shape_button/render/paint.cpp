@@ -1,5 +1,6 @@
-#include "controls/shape_button/core/button_enums.h"
-#include "controls/shape_button/core/shape_button.h"
+#include "controls/shape_button/render/paint.h"
+
+#include "controls/shape_button/button_enums.h"
 #include "controls/shape_button/paint_state.h"
 #include "controls/shape_button/render/caption_step.h"
 #include "controls/shape_button/render/fills.h"
@@ -8,8 +9,6 @@
 #include "controls/shape_button/render/picture_step.h"
 
 #include <memory>
-
-// The one paint routine: every step, every time, in this order.
 
 namespace shape_button {
 
@@ -69,30 +68,31 @@ common::Colour outlinePen(const ButtonProperties& p, VisualState state) {
 
 } // namespace
 
-void ShapeButton::Paint() {
-    graphics::Surface& surface = m_host.surface();
-    m_host.setAutoRedraw(true);
-    m_host.setScaleMode(graphics::ScaleUnit::Pixels);
+void paintButton(host::ControlHost& host, ButtonProperties& props, ButtonFlags& flags,
+                 PaintMembers& members, outline::ShapeOutline& outline) {
+    graphics::Surface& surface = host.surface();
+    host.setAutoRedraw(true);
+    host.setScaleMode(graphics::ScaleUnit::Pixels);
     surface.clear();
 
-    enforceSize(m_host, m_props.ButtonShape);
+    enforceSize(host, props.ButtonShape);
 
-    if (m_props.HandPointer != common::VbFalse &&
-        ((m_flags.hovering() && !m_flags.pressed()) || m_flags.focused()))
-        m_host.showHandCursor();
+    if (props.HandPointer != common::VbFalse &&
+        ((flags.hovering() && !flags.pressed()) || flags.focused()))
+        host.showHandCursor();
 
-    if (m_props.ButtonType == ToggleButton && m_props.value != common::VbFalse)
-        m_flags.IsPressed = common::VbTrue;
+    if (props.ButtonType == ToggleButton && props.value != common::VbFalse)
+        flags.IsPressed = common::VbTrue;
 
-    PaintContext c{m_host,
-                   surface,
-                   m_props,
-                   m_flags,
-                   m_paint,
-                   m_host.scaleWidth(),
-                   m_host.scaleHeight(),
-                   m_host.enabled(),
-                   stateOf(m_flags)};
+    PaintContext c{.host = host,
+                   .surface = surface,
+                   .props = props,
+                   .flags = flags,
+                   .members = members,
+                   .W = host.scaleWidth(),
+                   .H = host.scaleHeight(),
+                   .enabled = host.enabled(),
+                   .state = stateOf(flags)};
     graphics::GradientPair pair = gradientColours(c);
 
     fillBackground(c, pair);
@@ -100,21 +100,33 @@ void ShapeButton::Paint() {
     drawPicture(c);
     drawCaption(c);
 
-    m_host.setMaskColor(surface.backColor());
-    surface.setForeColor(outlinePen(m_props, c.state));
-    m_outline.drawOutline(
-        PaintState{surface, m_host, c.W, c.H, m_props.ButtonShape, m_props.ButtonStyle,
-                   m_props.ButtonStyleColors, m_props.FocusRect != common::VbFalse,
-                   m_flags.pressed(), m_flags.hovering(), m_flags.focused(), c.enabled,
-                   m_props.BackColor, m_props.BackColorHover, m_props.BackColorPressed,
-                   m_props.BorderColor, m_props.BorderColorHover, m_props.BorderColorPressed});
+    host.setMaskColor(surface.backColor());
+    surface.setForeColor(outlinePen(props, c.state));
+    outline.drawOutline(PaintState{.surface = surface,
+                                   .host = host,
+                                   .W = c.W,
+                                   .H = c.H,
+                                   .ButtonShape = props.ButtonShape,
+                                   .ButtonStyle = props.ButtonStyle,
+                                   .ButtonStyleColors = props.ButtonStyleColors,
+                                   .FocusRect = props.FocusRect != common::VbFalse,
+                                   .IsPressed = flags.pressed(),
+                                   .IsHovering = flags.hovering(),
+                                   .HasFocus = flags.focused(),
+                                   .Enabled = c.enabled,
+                                   .BackColor = props.BackColor,
+                                   .BackColorHover = props.BackColorHover,
+                                   .BackColorPressed = props.BackColorPressed,
+                                   .BorderColor = props.BorderColor,
+                                   .BorderColorHover = props.BorderColorHover,
+                                   .BorderColorPressed = props.BorderColorPressed});
 
     FocusDots(c);
     drawCaptionFocusBox(c);
     drawDropDownMark(c);
 
-    m_host.setMaskPicture(std::make_shared<graphics::Picture>(surface.image()));
-    m_host.refresh();
+    host.setMaskPicture(std::make_shared<graphics::Picture>(surface.image()));
+    host.refresh();
 }
 
 } // namespace shape_button

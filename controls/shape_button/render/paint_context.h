@@ -1,7 +1,7 @@
 #pragma once
 
-#include "controls/shape_button/core/button_flags.h"
-#include "controls/shape_button/core/button_properties.h"
+#include "controls/shape_button/button_flags.h"
+#include "controls/shape_button/button_properties.h"
 #include "controls/shape_button/render/paint_members.h"
 #include "controls/shape_button/render/split_color.h"
 #include "controls/shape_button/render/style_colours.h"
