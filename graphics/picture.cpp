@@ -1,5 +1,6 @@
 #include "graphics/picture.h"
 
+#include "graphics/qt_image.h"
 #include "graphics/units.h"
 
 #include <QBuffer>
@@ -50,14 +51,7 @@ Picture Picture::decode(const std::vector<std::uint8_t>& bytes) {
 }
 
 std::vector<std::uint8_t> Picture::encodePng() const {
-    QImage image(m_width, m_height, QImage::Format_ARGB32);
-    for (int y = 0; y < m_height; ++y)
-        for (int x = 0; x < m_width; ++x) {
-            const std::uint32_t p = argb(x, y);
-            image.setPixel(x, y,
-                           qRgba(static_cast<int>(p & 0xFF), static_cast<int>((p >> 8) & 0xFF),
-                                 static_cast<int>((p >> 16) & 0xFF), static_cast<int>(p >> 24)));
-        }
+    const QImage image = qtImage(*this);
     QByteArray data;
     QBuffer buffer(&data);
     buffer.open(QIODevice::WriteOnly);

@@ -1,6 +1,6 @@
 #include "main_window/standard_controls.h"
 
-#include "host/qt/qt_image.h"
+#include "graphics/qt_image.h"
 #include "main_window/qt_conversions.h"
 
 #include <QComboBox>
@@ -44,7 +44,7 @@ void applyCommon(QWidget& widget, const host::ControlDefinition& definition,
     if (bag.readInteger("MousePointer", 0) == PointerCustom) {
         const graphics::PicturePtr icon = bag.readPicture("MouseIcon", {});
         if (icon)
-            widget.setCursor(QCursor(QPixmap::fromImage(host_qt::qtImage(*icon)),
+            widget.setCursor(QCursor(QPixmap::fromImage(graphics::qtImage(*icon)),
                                      CustomCursorHotSpot.x(), CustomCursorHotSpot.y()));
         else
             widget.setCursor(Qt::PointingHandCursor);
@@ -99,7 +99,7 @@ QWidget* createImage(const host::ControlDefinition& definition, QWidget* parent,
     auto* image = new QLabel(parent);
     applyCommon(*image, definition, palette, false);
     if (const graphics::PicturePtr picture = definition.properties.readPicture("Picture", {}))
-        image->setPixmap(QPixmap::fromImage(host_qt::qtImage(*picture)));
+        image->setPixmap(QPixmap::fromImage(graphics::qtImage(*picture)));
     image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return image;
 }

@@ -1,7 +1,7 @@
 #include "host/qt/control_widget.h"
 
 #include "common/twips.h"
-#include "host/qt/qt_image.h"
+#include "graphics/qt_image.h"
 #include "host/qt/qt_timer.h"
 
 #include <QApplication>
@@ -110,7 +110,7 @@ QCursor cursorOf(std::int16_t pointer, const graphics::PicturePtr& icon) {
         return Qt::SizeAllCursor;
     case host::pointer::Custom:
         if (icon && !icon->isEmpty()) {
-            return QCursor(QPixmap::fromImage(qtImage(*icon)));
+            return QCursor(QPixmap::fromImage(graphics::qtImage(*icon)));
         }
         return Qt::ArrowCursor;
     default:
@@ -308,7 +308,7 @@ void ControlWidget::paintEvent(QPaintEvent*) {
         m_inPaint = false;
     }
     QPainter painter(this);
-    painter.drawImage(0, 0, qtImage(composedImage()));
+    painter.drawImage(0, 0, graphics::qtImage(composedImage()));
 }
 
 void ControlWidget::resizeEvent(QResizeEvent* event) {

@@ -1,10 +1,10 @@
-#include "host/qt/qt_image.h"
+#include "graphics/qt_image.h"
 
 #include "common/colour.h"
 
 #include <cstddef>
 
-namespace host_qt {
+namespace graphics {
 namespace {
 
 // One conversion of 0xAABBGGRR pixels, read by (x, y), into Qt's 0xAARRGGBB.
@@ -24,12 +24,12 @@ QImage fromAbgr(int width, int height, QImage::Format format, const AbgrAt& abgr
 
 } // namespace
 
-QImage qtImage(const graphics::Picture& picture) {
+QImage qtImage(const Picture& picture) {
     return fromAbgr(picture.width(), picture.height(), QImage::Format_ARGB32,
                     [&](int x, int y) { return picture.argb(x, y); });
 }
 
-QImage qtImage(const graphics::Surface& surface) {
+QImage qtImage(const Surface& surface) {
     const auto pixels = surface.pixels();
     const auto width = static_cast<std::size_t>(surface.width());
     return fromAbgr(surface.width(), surface.height(), QImage::Format_RGB32, [&](int x, int y) {
@@ -38,4 +38,4 @@ QImage qtImage(const graphics::Surface& surface) {
     });
 }
 
-} // namespace host_qt
+} // namespace graphics

@@ -5,11 +5,13 @@
 
 #include <QImage>
 
-namespace host_qt {
+namespace graphics {
+
+// The one conversion of our pixels into Qt's image.
 
 // A picture (0xAABBGGRR pixels) as Qt's image, alpha kept.
-QImage qtImage(const graphics::Picture& picture);
+QImage qtImage(const Picture& picture);
 // A surface (0x00BBGGRR pixels) as Qt's opaque image.
-QImage qtImage(const graphics::Surface& surface);
+QImage qtImage(const Surface& surface);
 
-} // namespace host_qt
+} // namespace graphics
