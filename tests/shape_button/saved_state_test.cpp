@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 using namespace shape_button;
@@ -149,6 +151,13 @@ TEST(ShapeButtonSavedState, WritesTheThirtyKeysInTheirOrder) {
                                          "MouseIcon",
                                          "MousePointer"};
     EXPECT_EQ(written, order);
+
+    // setEveryKey used each writer once: each reports under its saved key.
+    std::vector<std::string> reported = b.host.changeReports();
+    std::vector<std::string> keys = order;
+    std::sort(reported.begin(), reported.end());
+    std::sort(keys.begin(), keys.end());
+    EXPECT_EQ(reported, keys);
 }
 
 TEST(ShapeButtonSavedState, DefaultsAreLeftOutAndReadBack) {
