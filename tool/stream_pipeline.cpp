@@ -16,7 +16,8 @@ extern "C" {
 namespace tool {
 namespace {
 
-CodecContextPtr openDecoder(AVStream* stream) {
+// 0 lets the decoder pick its number of threads.
+CodecContextPtr openDecoder(AVStream* stream, int threads) {
     const AVCodec* codec = avcodec_find_decoder(stream->codecpar->codec_id);
     if (codec == nullptr) {
         throw ToolError("no decoder for " +
@@ -29,11 +30,24 @@ CodecContextPtr openDecoder(AVStream* stream) {
     }
     check(avcodec_parameters_to_context(context.get(), stream->codecpar), "cannot set up decoding");
     context->pkt_timebase = stream->time_base;
-    context->thread_count = 0;
+    context->thread_count = threads;
     context->thread_type = FF_THREAD_FRAME | FF_THREAD_SLICE;
     check(avcodec_open2(context.get(), codec, nullptr),
           std::string("cannot start the ") + codec->name + " decoder");
     return context;
+}
+
+// Frame threads pay off only where decoding is clearly the heavy step: where the encoder gets
+// under a quarter of the pixels per second that the decoder makes. Otherwise the decoder's own
+// stage keeps up on one thread, and more threads only take turns on the cores with the encoder.
+int videoDecoderThreads(const AVCodecParameters* source, AVRational sourceRate,
+                        const VideoPlan& plan) {
+    const double sourceArea = static_cast<double>(source->width) * source->height;
+    const double outputArea = static_cast<double>(plan.width) * plan.height;
+    const bool ratesKnown = sourceRate.num > 0 && sourceRate.den > 0 && plan.frameRate.num > 0 &&
+                            plan.frameRate.den > 0;
+    const double rateShare = ratesKnown ? av_q2d(plan.frameRate) / av_q2d(sourceRate) : 1.0;
+    return outputArea * rateShare * 4 < sourceArea ? 0 : 1;
 }
 
 std::string rationalText(AVRational value) {
@@ -167,7 +181,8 @@ std::unique_ptr<StreamPipeline> StreamPipeline::forVideo(AVStream* input, int64_
         input->avg_frame_rate.num > 0 ? input->avg_frame_rate : input->r_frame_rate;
     FrameClock clock(input->time_base, sourceRate,
                      av_rescale_q(startMicros, AV_TIME_BASE_Q, input->time_base), repairs);
-    std::unique_ptr<StreamPipeline> pipeline(new StreamPipeline(openDecoder(input), clock, muxer));
+    std::unique_ptr<StreamPipeline> pipeline(new StreamPipeline(
+        openDecoder(input, videoDecoderThreads(input->codecpar, sourceRate, plan)), clock, muxer));
     const AVCodecContext* decoder = pipeline->m_decoder.get();
     pipeline->m_sourceRate = sourceRate;
     pipeline->m_chain = videoChain(plan, pipeline->m_sourceRate);
@@ -193,7 +208,8 @@ std::unique_ptr<StreamPipeline> StreamPipeline::forAudio(AVStream* input, int64_
                                                          TimestampRepairs& repairs) {
     FrameClock clock(input->time_base, AVRational{0, 1},
                      av_rescale_q(startMicros, AV_TIME_BASE_Q, input->time_base), repairs);
-    std::unique_ptr<StreamPipeline> pipeline(new StreamPipeline(openDecoder(input), clock, muxer));
+    std::unique_ptr<StreamPipeline> pipeline(
+        new StreamPipeline(openDecoder(input, 0), clock, muxer));
     const AVCodecContext* decoder = pipeline->m_decoder.get();
     pipeline->m_chain = audioChain(plan);
     pipeline->m_shape =
