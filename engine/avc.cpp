@@ -147,6 +147,7 @@ void AVC::StartProcess(const std::vector<std::string>& arguments) {
     m_outcome = RunOutcome::None;
     m_failureReason.clear();
     m_failureCategory = FailureCategory::None;
+    m_sourceIncomplete.reset();
     m_running = true;
     m_tmrAVC.setInterval(PumpIntervalMs);
     m_tmrAVC.setEnabled(true);
@@ -187,6 +188,8 @@ void AVC::readToolLine(std::string_view line) {
         m_progress.add(*sample);
     else if (const std::optional<FailureCategory> category = parseFailureLine(line))
         m_namedCategory = category;
+    else if (const std::optional<SourceIncomplete> incomplete = parseSourceIncompleteLine(line))
+        m_sourceIncomplete = incomplete;
 }
 
 std::string AVC::outcomeText() const {

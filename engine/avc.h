@@ -11,6 +11,7 @@
 #include "engine/platform/file_descriptor.h"
 #include "engine/platform/process.h"
 #include "engine/run_log.h"
+#include "engine/source_incomplete.h"
 #include "engine/tool_lines.h"
 
 #include <algorithm>
@@ -99,6 +100,9 @@ public:
     const std::string& commandLine() const { return m_commandLine; }
     // For a failed run: what kind of failure it was (None otherwise).
     FailureCategory failureCategory() const { return m_failureCategory; }
+    // For the current or last run: set when the tool warned that its source ended well
+    // before the duration it states (the run converted what was there).
+    const std::optional<SourceIncomplete>& sourceIncomplete() const { return m_sourceIncomplete; }
     // How far the current run has come; updated on each tick before Converting, and kept
     // as it was last reported after Complete.
     const ConversionProgress& progress() const { return m_progress.progress(); }
@@ -154,6 +158,7 @@ private:
     std::string m_failureReason;
     std::string m_commandLine;
     FailureCategory m_failureCategory = FailureCategory::None;
+    std::optional<SourceIncomplete> m_sourceIncomplete;
 };
 
 } // namespace engine

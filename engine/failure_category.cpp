@@ -9,7 +9,7 @@ namespace {
 
 constexpr std::string_view Prefix = "failure:";
 
-constexpr std::array<std::pair<std::string_view, FailureCategory>, 9> Keys{{
+constexpr std::array<std::pair<std::string_view, FailureCategory>, 12> Keys{{
     {"none", FailureCategory::None},
     {"not-media", FailureCategory::NotMedia},
     {"no-usable-stream", FailureCategory::NoUsableStream},
@@ -17,6 +17,9 @@ constexpr std::array<std::pair<std::string_view, FailureCategory>, 9> Keys{{
     {"output-unwritable", FailureCategory::OutputUnwritable},
     {"disk-full", FailureCategory::DiskFull},
     {"unsupported-setting", FailureCategory::UnsupportedSetting},
+    {"damaged", FailureCategory::Damaged},
+    {"broken-timing", FailureCategory::BrokenTiming},
+    {"beyond-limits", FailureCategory::BeyondLimits},
     {"ended-unexpectedly", FailureCategory::EndedUnexpectedly},
     {"internal", FailureCategory::Internal},
 }};

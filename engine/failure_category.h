@@ -15,6 +15,9 @@ enum class FailureCategory {
     OutputUnwritable,   // the destination cannot be created or written
     DiskFull,           // no room left where the destination goes
     UnsupportedSetting, // the tool cannot carry out an option or value
+    Damaged,            // a recognised container whose index or header is missing or cut
+    BrokenTiming,       // the source's timing would make far more output than it holds
+    BeyondLimits,       // a sample rate or picture size outside what the tool takes
     EndedUnexpectedly,  // the tool ended without saying why
     Internal,           // the tool named an internal fault, or a kind this engine does not know
 };

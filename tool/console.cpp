@@ -82,6 +82,13 @@ void printWarning(std::string_view text) {
     printLine("warning: " + std::string(text));
 }
 
+void printSourceIncomplete(double convertedSeconds, double statedSeconds) {
+    char text[128];
+    std::snprintf(text, sizeof text, "source-incomplete converted=%.2f stated=%.2f",
+                  convertedSeconds, statedSeconds);
+    printWarning(text);
+}
+
 std::string quotedName(std::string_view name) {
     std::string text = "\"";
     for (const char c : name) {
@@ -118,6 +125,12 @@ std::string_view failureKey(FailureKind kind) {
         return "disk-full";
     case FailureKind::UnsupportedSetting:
         return "unsupported-setting";
+    case FailureKind::Damaged:
+        return "damaged";
+    case FailureKind::BrokenTiming:
+        return "broken-timing";
+    case FailureKind::BeyondLimits:
+        return "beyond-limits";
     case FailureKind::Internal:
         break;
     }

@@ -10,6 +10,9 @@ namespace tool {
 // other control characters in the text are escaped, so one call is always one line.
 void printLine(std::string_view line);
 void printWarning(std::string_view text);
+// "warning: source-incomplete converted=34.12 stated=90.00": the source ended well before the
+// duration it states, and what was there has been converted.
+void printSourceIncomplete(double convertedSeconds, double statedSeconds);
 
 // The text with line breaks and other control characters escaped: \n, \r, \xHH.
 std::string oneLine(std::string_view text);

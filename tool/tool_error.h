@@ -15,6 +15,9 @@ enum class FailureKind {
     OutputUnwritable,   // the destination cannot be created or written
     DiskFull,           // the destination's file system has no room left
     UnsupportedSetting, // an option or value the tool cannot carry out
+    Damaged,            // a recognised container whose index or header is missing or cut
+    BrokenTiming,       // the source's timing would make far more output than it holds
+    BeyondLimits,       // a sample rate or picture size outside what the tool takes
     Internal,           // anything else: a fault of the tool or its libraries
 };
 

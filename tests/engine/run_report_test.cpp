@@ -166,6 +166,11 @@ const CategoryCase CategoryCases[] = {
     {"LastNamedCounts",
      "say failure: not-media\nsay failure: unsupported-setting\nsay error: bad -r\nexit 1\n",
      FailureCategory::UnsupportedSetting, "bad -r"},
+    {"Damaged", "say failure: damaged\nsay error: cut\nexit 1\n", FailureCategory::Damaged, "cut"},
+    {"BrokenTiming", "say failure: broken-timing\nsay error: far\nexit 1\n",
+     FailureCategory::BrokenTiming, "far"},
+    {"BeyondLimits", "say failure: beyond-limits\nsay error: 1 Hz\nexit 1\n",
+     FailureCategory::BeyondLimits, "1 Hz"},
     {"UnknownKeyIsInternal", "say failure: gremlins\nsay error: odd\nexit 2\n",
      FailureCategory::Internal, "odd"},
     {"NoneNamed", "say error: died\nexit 3\n", FailureCategory::EndedUnexpectedly, "died"},
@@ -200,6 +205,22 @@ TEST(FailureCategories, ClearForTheNextRun) {
     EXPECT_EQ(rig.avc.failureCategory(), FailureCategory::None);
     releaseToTheEnd(rig);
     EXPECT_EQ(rig.avc.failureCategory(), FailureCategory::None);
+}
+
+// A source cut short still converts; the engine says how much of it there was, for this run
+// only.
+TEST(SourceIncompleteWarning, IsExposedForTheRunThatPrintedIt) {
+    EngineRig rig;
+    runToTheEnd(rig, "say warning: source-incomplete converted=34.12 stated=90.00\nexit 0\n");
+    ASSERT_EQ(rig.avc.outcome(), RunOutcome::Succeeded);
+    ASSERT_TRUE(rig.avc.sourceIncomplete().has_value());
+    EXPECT_DOUBLE_EQ(rig.avc.sourceIncomplete()->convertedSeconds, 34.12);
+    EXPECT_DOUBLE_EQ(rig.avc.sourceIncomplete()->statedSeconds, 90.0);
+
+    start(rig, "say warning: 2 damaged packets of the input were skipped\nwait go\nexit 0\n");
+    EXPECT_FALSE(rig.avc.sourceIncomplete().has_value());
+    releaseToTheEnd(rig);
+    EXPECT_FALSE(rig.avc.sourceIncomplete().has_value());
 }
 
 } // namespace
