@@ -72,7 +72,8 @@ std::string seconds(int64_t micros) {
 
 InputFile::InputFile(const std::string& path) {
     requireReadableFile(path);
-    AVFormatContext* raw = openNamedSource(path);
+    const NamedSource source = openNamedSource(path);
+    AVFormatContext* raw = source.context;
     m_context.reset(raw);
     if ((raw->iformat->flags & AVFMT_NOTIMESTAMPS) != 0) {
         // Raw elementary streams state their picture size only where a key frame starts,
@@ -84,7 +85,13 @@ InputFile::InputFile(const std::string& path) {
     const int found = avformat_find_stream_info(raw, nullptr);
     if (found < 0) {
         throw ToolError("cannot read the streams of " + path + ": " + avErrorText(found),
-                        FailureKind::NotMedia);
+                        source.recognised ? FailureKind::Damaged : FailureKind::NotMedia);
+    }
+    if (raw->nb_streams == 0 && source.recognised) {
+        // Every container this tool reads names its streams in its header.
+        throw ToolError("input is a " + std::string(raw->iformat->name) +
+                            " file whose header holds no streams: " + path,
+                        FailureKind::Damaged);
     }
     m_video = chooseStream(raw, AVMEDIA_TYPE_VIDEO);
     m_audio = chooseStream(raw, AVMEDIA_TYPE_AUDIO);

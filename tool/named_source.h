@@ -8,10 +8,20 @@ extern "C" {
 
 namespace tool {
 
-// Opens the source for reading as the one file it names, and nothing else: readers that
-// would open further files on their own (playlists, lists of files, numbered or wildcard
-// sequences, references to media outside the container) are refused, and a name such as
-// "f%d.ppm" is that very file. Only local files. Returns the opened context; throws ToolError.
-AVFormatContext* openNamedSource(const std::string& path);
+// The opened source; the caller owns the context.
+struct NamedSource {
+    AVFormatContext* context = nullptr;
+    // A reader recognised the file by its content, not just by its name: a file that then
+    // cannot be read as that container is a damaged one, not something else.
+    bool recognised = false;
+};
+
+// Opens the source for reading as the one file it names, and nothing else: only readers on
+// the tool's list of media formats are used, readers that would open further files on their
+// own (subtitle indexes, playlists, lists of files, numbered or wildcard sequences,
+// references to media outside the container) are refused, and a name such as "f%d.ppm" is
+// that very file. Only local files. Throws ToolError: not-media for a file no allowed reader
+// takes, damaged for a recognised container whose header or index is missing or cut.
+NamedSource openNamedSource(const std::string& path);
 
 } // namespace tool

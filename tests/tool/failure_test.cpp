@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdint>
 #include <fstream>
 #include <random>
 
@@ -19,6 +21,26 @@ std::string readAll(const std::filesystem::path& path) {
 
 void writeText(const std::filesystem::path& path, const std::string& text) {
     std::ofstream(path, std::ios::binary) << text;
+}
+
+// A looping tune for a sound chip (74 bytes): a game-music reader would play it for ever.
+std::string chiptune() {
+    std::string tune(0x40, '\0');
+    const auto put = [&tune](std::size_t at, uint32_t value) {
+        for (int i = 0; i < 4; ++i) {
+            tune[at + static_cast<std::size_t>(i)] = static_cast<char>((value >> (8 * i)) & 0xFF);
+        }
+    };
+    tune.replace(0, 4, "Vgm ");
+    put(0x08, 0x150);       // version
+    put(0x0C, 3579545);     // sound chip clock
+    put(0x18, 44100);       // samples in all
+    put(0x1C, 0x40 - 0x1C); // the loop starts with the data
+    put(0x20, 44100);       // samples in the loop
+    put(0x34, 0x40 - 0x34); // where the data starts
+    tune += std::string("\x50\x80\x50\x0f\x50\x90\x61\x44\xac\x66", 10);
+    put(0x04, static_cast<uint32_t>(tune.size() - 4));
+    return tune;
 }
 
 class Failures : public ::testing::Test {
@@ -41,6 +63,17 @@ protected:
         }
         writeText(s_folder->path() / "noise.mp4", bytes);
         writeText(s_folder->path() / "plain-file", "x");
+
+        // An MP4 whose index comes last, cut before it (a download stopped midway).
+        makeClip(s_folder->path() / "whole.mp4", clip);
+        const std::string mp4 = readAll(s_folder->path() / "whole.mp4");
+        writeText(s_folder->path() / "cut.mp4", mp4.substr(0, mp4.size() / 2));
+        // A Matroska file without the header in front of its segment, and one cut within it.
+        makeClip(s_folder->path() / "whole.mkv", clip);
+        const std::string mkv = readAll(s_folder->path() / "whole.mkv");
+        writeText(s_folder->path() / "headerless.mkv", mkv.substr(mkv.find("\x18\x53\x80\x67")));
+        writeText(s_folder->path() / "stub.mkv", mkv.substr(0, 60));
+        writeText(s_folder->path() / "tune.mp4", chiptune());
     }
     static void TearDownTestSuite() {
         delete s_folder;
@@ -67,6 +100,13 @@ const FailureCase failureCases[] = {
     {"EmptyFile", {"-i", "@/empty.mp4", "-y", "@/out.avi"}, "empty", "not-media"},
     {"RandomBytes", {"-i", "@/noise.mp4", "-y", "@/out.avi"}, "noise.mp4", "not-media"},
     {"TextNamedAvi", {"-i", "@/notes.avi", "-y", "@/out.mp3"}, "notes.avi", "not-media"},
+    {"GameMusicNamedMp4", {"-i", "@/tune.mp4", "-y", "@/out.mp3"}, "tune.mp4", "not-media"},
+    {"Mp4CutBeforeItsIndex", {"-i", "@/cut.mp4", "-y", "@/out.avi"}, "cut.mp4", "damaged"},
+    {"MatroskaWithoutHeader",
+     {"-i", "@/headerless.mkv", "-y", "@/out.avi"},
+     "headerless.mkv",
+     "damaged"},
+    {"MatroskaCutInItsHeader", {"-i", "@/stub.mkv", "-y", "@/out.avi"}, "stub.mkv", "damaged"},
     {"UnknownVideoCodec",
      {"-i", "@/clip.avi", "-y", "-vcodec", "nosuchcodec", "@/out.avi"},
      "-vcodec",
@@ -123,7 +163,9 @@ TEST_P(FailureTable, EndsWithAnErrorLineAndLeavesNothing) {
     for (const std::string& word : failure.arguments) {
         arguments.push_back(expand(word, s_folder->path()));
     }
-    const ToolRun run = runTool(arguments);
+    // A reader that never ends (a looping tune) must not get the file at all.
+    const ToolRun run = RunningTool(arguments).finishWithin(std::chrono::seconds(60));
+    ASSERT_FALSE(run.timedOut) << run.output;
     EXPECT_NE(run.exitCode, 0) << run.output;
     EXPECT_EQ(run.signal, 0);
     const std::string last = run.lastLine();

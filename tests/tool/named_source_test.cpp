@@ -7,9 +7,11 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <chrono>
 #include <fstream>
 #include <set>
 #include <sys/inotify.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace tool_test;
@@ -97,6 +99,29 @@ TEST_P(Lists, AreRefusedAndNothingElseIsRead) {
 
 INSTANTIATE_TEST_SUITE_P(Table, Lists, ::testing::ValuesIn(listCases),
                          [](const auto& param) { return std::string(param.param.name); });
+
+// A subtitle index saved under a video's name, beside a pipe where its reader would look for
+// the subtitles themselves: opening that pipe would wait for ever for a writer.
+TEST_F(NamedSource, SubtitleIndexIsRefusedWithoutOpeningItsCompanion) {
+    const fs::path source = m_folder / "film.mp4";
+    std::ofstream(source, std::ios::binary)
+        << "# VobSub index file, v7 (do not modify this line!)\n"
+           "size: 720x480\nid: en, index: 0\ntimestamp: 00:00:01:000, filepos: 000000000\n";
+    ASSERT_EQ(::mkfifo((m_folder / "film.sub").c_str(), 0600), 0);
+    const OpenWatch watch(m_folder.path());
+
+    const ToolRun run = RunningTool({"-i", source.string(), "-y", (m_folder / "out.avi").string()})
+                            .finishWithin(std::chrono::seconds(60));
+
+    ASSERT_FALSE(run.timedOut) << run.output;
+    EXPECT_NE(run.exitCode, 0);
+    const std::vector<std::string> lines = run.lines();
+    ASSERT_GE(lines.size(), 2u) << run.output;
+    EXPECT_EQ(lines[lines.size() - 2], "failure: not-media") << run.output;
+    const std::set<std::string> opened = watch.opened();
+    EXPECT_EQ(opened, std::set<std::string>{"film.mp4"});
+    EXPECT_FALSE(fs::exists(m_folder / "out.avi"));
+}
 
 class PatternNames : public NamedSource, public ::testing::WithParamInterface<const char*> {};
 
