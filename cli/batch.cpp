@@ -1,5 +1,6 @@
 #include "cli/batch.h"
 
+#include "host/qt/qt_timer.h"
 #include "presets/destination_name.h"
 
 #include <QDir>
@@ -7,6 +8,10 @@
 #include <QTimer>
 
 namespace cli {
+
+std::unique_ptr<common::Timer> BatchSettings::defaultTimer() {
+    return std::make_unique<host_qt::QtTimer>();
+}
 
 Batch::Batch(BatchSettings settings, const QStringList& files, BatchReport& report,
              std::function<void()> onFinished)
@@ -72,7 +77,7 @@ void Batch::startFile(const QString& source) {
     run->job = job;
     Running* const runPointer = run.get();
     run->conversion = std::make_unique<FileConversion>(
-        m_settings.programFolder,
+        m_settings.programFolder, m_settings.makeTimer(),
         [this, runPointer] {
             m_report.progressed(runPointer->job, runPointer->conversion->engine().progress(),
                                 m_counts);

@@ -2,6 +2,7 @@
 
 #include "cli/batch_report.h"
 #include "cli/file_conversion.h"
+#include "common/timer.h"
 #include "presets/preset_table.h"
 
 #include <QObject>
@@ -23,6 +24,10 @@ struct BatchSettings {
     QString outputFolder; // ends in a separator
     bool overwrite = false;
     int jobs = 1;
+    // The engines' pump timers; they only back up the wake-ups on each tool's output and end.
+    std::function<std::unique_ptr<common::Timer>()> makeTimer = defaultTimer;
+
+    static std::unique_ptr<common::Timer> defaultTimer();
 };
 
 // Converts files with one preset, up to `jobs` at a time, each through its own engine. Runs on

@@ -165,6 +165,14 @@ void AVC::tmrAVC_Timer() {
         finishRun();
 }
 
+AVC::WakeDescriptors AVC::wakeDescriptors() const {
+    if (!m_running)
+        return {};
+    // After the exit is seen the pidfd stays readable: watching it then would only spin.
+    return {m_readPipe.valid() ? m_readPipe.get() : -1,
+            m_exit || !m_process.pidfd.valid() ? -1 : m_process.pidfd.get()};
+}
+
 void AVC::raiseError(std::string message) {
     m_owner.ErrorEvent(message);
 }

@@ -109,6 +109,18 @@ public:
     // The log of the last start attempt: while it runs, and after Complete.
     std::string logText() const { return m_log.text(); }
 
+    // What to watch to be woken as soon as the pump has work, instead of on the next tick:
+    // the tool's output pipe and its pidfd (readable once it has ended); -1 where there is
+    // none. They change only within ConvertMedia and a pump, and a pump that changes them
+    // raises Converting or Complete before it returns.
+    struct WakeDescriptors {
+        int output = -1;
+        int exit = -1;
+    };
+    WakeDescriptors wakeDescriptors() const;
+    // Does what a tick does, now.
+    void pump() { tmrAVC_Timer(); }
+
 private:
     void setText(JobOption option, std::string value);
     void setSwitch(JobOption option, common::VbBool value);

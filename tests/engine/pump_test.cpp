@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <poll.h>
 
 namespace {
 
@@ -271,6 +272,43 @@ TEST(Pump, ASecondStartBeforeCompleteFollowsTheNewToolAndReapsTheFirst) {
 
     EXPECT_EQ(rig.owner.count("Complete"), 1);
     EXPECT_EQ(enginetest::childProcessCount(), children);
+}
+
+} // namespace
+
+namespace {
+
+// Waits at most a minute for any of the descriptors to become readable.
+bool readable(std::initializer_list<int> fds) {
+    std::vector<pollfd> watched;
+    for (const int fd : fds)
+        watched.push_back({fd, POLLIN, 0});
+    return ::poll(watched.data(), watched.size(), 60000) > 0;
+}
+
+// A caller that waits on the engine's descriptors and pumps when one is ready follows the whole
+// run without a tick: its output first, then its end, and nothing is watched afterwards.
+TEST(Pump, TheWakeDescriptorsAloneCarryARunToItsEnd) {
+    EngineRig rig;
+    rig.folder.installTool();
+    rig.folder.setBehaviour("say hello\nsleep 100\nsay world\nclose\nsleep 100\nexit 3\n");
+    rig.setPaths();
+    EXPECT_EQ(rig.avc.wakeDescriptors().output, -1);
+    rig.avc.ConvertMedia(common::VbTrue);
+    int pumps = 0;
+    while (rig.owner.count("Complete") == 0 && pumps < 1000) {
+        const engine::AVC::WakeDescriptors wake = rig.avc.wakeDescriptors();
+        ASSERT_TRUE(wake.output >= 0 || wake.exit >= 0);
+        ASSERT_TRUE(readable({wake.output, wake.exit}));
+        rig.avc.pump();
+        ++pumps;
+    }
+    EXPECT_EQ(rig.avc.outcome(), RunOutcome::Failed);
+    EXPECT_EQ(rig.avc.failureReason(), "world");
+    EXPECT_EQ(rig.owner.count("Converting"), pumps);
+    const engine::AVC::WakeDescriptors after = rig.avc.wakeDescriptors();
+    EXPECT_EQ(after.output, -1);
+    EXPECT_EQ(after.exit, -1);
 }
 
 } // namespace
