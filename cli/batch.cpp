@@ -4,6 +4,7 @@
 #include "presets/destination_name.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTimer>
 
@@ -54,13 +55,10 @@ void Batch::startFile(const QString& source) {
         return end(job, FileEnd::Failed, QStringLiteral("文件不存在"));
     if (!sourceInfo.isFile())
         return end(job, FileEnd::Failed, QStringLiteral("不是普通文件"));
-    const std::optional<std::u16string> base =
-        presets::destinationBase(m_settings.outputFolder.toStdU16String(),
-                                 QDir::fromNativeSeparators(source).toStdU16String());
-    if (!base)
-        return end(job, FileEnd::Failed, QStringLiteral("文件名太短，无法得出目标文件名"));
     job.destination =
-        QString::fromStdU16String(*base) +
+        QFile::decodeName(QByteArray::fromStdString(presets::destinationBase(
+            QFile::encodeName(m_settings.outputFolder).toStdString(),
+            QFile::encodeName(QDir::fromNativeSeparators(source)).toStdString()))) +
         QString::fromLatin1(m_settings.preset->extension.data(),
                             static_cast<qsizetype>(m_settings.preset->extension.size()));
     // Two files of one batch with one destination would overwrite each other's result.

@@ -59,7 +59,6 @@ const QString NoOutputFolderStatus = QStringLiteral("无法创建输出文件夹
 const QString OverwriteQuestion = QStringLiteral("文件已存在，是否覆盖？");
 const QString CloseQuestion = QStringLiteral("正在转换，确定要退出吗？");
 // Why a queued file did not convert, where neither the tool nor the engine says.
-const QString ShortNameReason = QStringLiteral("文件名太短，无法生成输出文件名");
 const QString NoReason = QStringLiteral("未知原因");
 // Nothing on this desktop opens a folder or a page: say so, and where it is.
 const QString NoFolderOpener =
@@ -77,10 +76,6 @@ constexpr LinkTarget LinkTargets[] = {
     {"lblHomeSite", "usage.html"},
     {"lblZx", "licence.html"},
 };
-
-// A name too short to lose its last four characters (the platform's error 5).
-constexpr int InvalidCallNumber = 5;
-const QString InvalidCallDescription = QStringLiteral("Invalid procedure call or argument");
 
 template <typename T> T* required(T* control, const char* name) {
     if (control == nullptr)
@@ -301,25 +296,18 @@ void FrmConvert::openIncoming(const IncomingFiles& incoming) {
 // One file is chosen as the design chooses it; several become the queue, the first one shown.
 void FrmConvert::chooseFiles(const QStringList& files) {
     m_queue.setFiles(files);
-    if (!takeSource(files.front()) && !m_queue.holdsSeveral()) {
-        // No destination can be formed for the file now shown: it cannot be started.
-        m_cmdConvertVideo->setEnabled(false);
-        showError(InvalidCallNumber, InvalidCallDescription);
-        return;
-    }
+    takeSource(files.front());
     m_cmdConvertVideo->setEnabled(true);
     m_cmdConvertSave->setEnabled(true);
 }
 
 // Shows `file` as the source and forms its destination base: the output folder and the file's
-// name without its last four characters. False when the name is shorter than that.
-bool FrmConvert::takeSource(const QString& file) {
+// name without its extension.
+void FrmConvert::takeSource(const QString& file) {
     SourcePath = file;
     m_txtFile->setText(SourcePath);
-    const std::optional<std::u16string> base =
-        presets::destinationBase(outputFolder().toStdU16String(), file.toStdU16String());
-    DestBase = base ? QString::fromStdU16String(*base) : QString();
-    return base.has_value();
+    DestBase = QFile::decodeName(QByteArray::fromStdString(presets::destinationBase(
+        QFile::encodeName(outputFolder()).toStdString(), QFile::encodeName(file).toStdString())));
 }
 
 void FrmConvert::cmdConvertVideo_Click() {
@@ -371,9 +359,8 @@ bool FrmConvert::mayWriteDestination() {
 void FrmConvert::startQueuedFile() {
     while (m_queue.active()) {
         updateCaption();
-        if (!takeSource(m_queue.current())) {
-            m_queue.recordFailure(ShortNameReason);
-        } else if (mayWriteDestination()) {
+        takeSource(m_queue.current());
+        if (mayWriteDestination()) {
             startChosenFile();
             if (AVC1->running())
                 return;
@@ -499,16 +486,9 @@ void FrmConvert::showIdleLook() {
     m_VistaProg->setEnable(false);
     m_cmdConvertStop->setEnabled(false);
     m_cmdConvertFile->setEnabled(true);
-    m_cmdConvertVideo->setEnabled(!DestBase.isEmpty());
+    m_cmdConvertVideo->setEnabled(!SourcePath.isEmpty());
     if (!m_queue.active())
         endOfRun();
-}
-
-void FrmConvert::showError(int number, const QString& description) {
-    m_services.showMessage(this,
-                           QStringLiteral("Error: ") + QString::number(number) +
-                               QStringLiteral(".\r\n") + description,
-                           MessageIcon::Error, ProgramTitle);
 }
 
 void FrmConvert::Converting() {

@@ -99,7 +99,7 @@ private:
     void LoadPresets();
     void ApplyPreset(const QString& name);
     void chooseFiles(const QStringList& files);
-    bool takeSource(const QString& file);
+    void takeSource(const QString& file);
     void startChosenFile();
     bool mayWriteDestination();
     void startQueuedFile();
@@ -110,7 +110,6 @@ private:
     bool ensureOutputFolder(QString& failure);
     void showRunningLook();
     void showIdleLook();
-    void showError(int number, const QString& description);
     void refreshLog();
     void noticeEndOfRun();
     void sayNothingOpened(const QString& what, const QString& target);

@@ -4,23 +4,25 @@ namespace presets {
 
 namespace {
 
-constexpr char16_t NativeSeparator = u'/';
-constexpr std::size_t DroppedExtensionLength = 4;
+constexpr char NativeSeparator = '/';
 
 } // namespace
 
-std::u16string_view FileNameOf(std::u16string_view path) {
+std::string_view FileNameOf(std::string_view path) {
     const std::size_t separator = path.rfind(NativeSeparator);
-    return separator == std::u16string_view::npos ? path : path.substr(separator + 1);
+    return separator == std::string_view::npos ? path : path.substr(separator + 1);
 }
 
-std::optional<std::u16string> destinationBase(std::u16string_view outputFolder,
-                                              std::u16string_view sourcePath) {
-    const std::u16string_view name = FileNameOf(sourcePath);
-    if (name.size() < DroppedExtensionLength)
-        return std::nullopt;
-    std::u16string base(outputFolder);
-    base += name.substr(0, name.size() - DroppedExtensionLength);
+std::string_view nameWithoutExtension(std::string_view fileName) {
+    const std::size_t dot = fileName.rfind('.');
+    if (dot == std::string_view::npos || dot == 0)
+        return fileName;
+    return fileName.substr(0, dot);
+}
+
+std::string destinationBase(std::string_view outputFolder, std::string_view sourcePath) {
+    std::string base(outputFolder);
+    base += nameWithoutExtension(FileNameOf(sourcePath));
     return base;
 }
 

@@ -1,19 +1,24 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 
 namespace presets {
 
-// modConvert's file name of a path: the text after its last native separator (the whole text when
+// Names are bytes as the file system keeps them; only '/' and '.' are looked at, so any
+// encoding passes through unchanged.
+
+// modConvert's file name of a path: the text after its last separator (the whole text when
 // there is none).
-std::u16string_view FileNameOf(std::u16string_view path);
+std::string_view FileNameOf(std::string_view path);
+
+// A file name without its extension. The extension is the text after the last dot, unless that
+// dot is the name's first character (".hidden" is a name, not an extension); a name without one
+// is kept whole.
+std::string_view nameWithoutExtension(std::string_view fileName);
 
 // Where a conversion of sourcePath goes, before the preset's extension: outputFolder followed
-// by the source's file name without its last four characters. Nothing when the file name is
-// shorter than four characters. Lengths count UTF-16 units, as the window's texts do.
-std::optional<std::u16string> destinationBase(std::u16string_view outputFolder,
-                                              std::u16string_view sourcePath);
+// by the source's file name without its extension.
+std::string destinationBase(std::string_view outputFolder, std::string_view sourcePath);
 
 } // namespace presets

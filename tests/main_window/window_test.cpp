@@ -210,7 +210,7 @@ struct ChoiceCase {
 
 class ChoiceTest : public WindowFixture, public testing::WithParamInterface<ChoiceCase> {};
 
-TEST_P(ChoiceTest, FormsTheDestinationFromTheNameWithoutItsLastFourCharacters) {
+TEST_P(ChoiceTest, FormsTheDestinationFromTheNameWithoutItsExtension) {
     openWindow();
     const QString chosen = QString::fromUtf8(GetParam().chosen);
     choose(chosen);
@@ -222,26 +222,13 @@ TEST_P(ChoiceTest, FormsTheDestinationFromTheNameWithoutItsLastFourCharacters) {
     EXPECT_TRUE(m_services.messages.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Names, ChoiceTest,
-                         testing::Values(ChoiceCase{"/music/song.flac", "song."},
-                                         ChoiceCase{"/music/song.wav", "song"},
-                                         ChoiceCase{"/music/abcd", ""},
-                                         ChoiceCase{"song.wav", "song"},
-                                         ChoiceCase{"/视频 目录/我的 歌曲.wav", "我的 歌曲"}));
-
-TEST_F(WindowTest, ANameShorterThanFourCharactersIsTheErrorMessage) {
-    openWindow();
-    choose(QStringLiteral("/music/song.wav"));
-    choose(QStringLiteral("/music/abc"));
-    ASSERT_EQ(m_services.messages.size(), 1u);
-    EXPECT_EQ(m_services.messages[0].text,
-              QStringLiteral("Error: 5.\r\nInvalid procedure call or argument"));
-    EXPECT_EQ(m_services.messages[0].icon, MessageIcon::Error);
-    EXPECT_EQ(m_services.messages[0].title, QStringLiteral("Brevox 媒体转换器"));
-    // The file shown cannot be converted: no start with the earlier file's destination.
-    EXPECT_EQ(m_window->txtFile().text(), QStringLiteral("/music/abc"));
-    EXPECT_FALSE(m_window->cmdConvertVideo().isEnabled());
-}
+// Names of every length are taken; the rule itself is tested in presets/.
+INSTANTIATE_TEST_SUITE_P(
+    Names, ChoiceTest,
+    testing::Values(ChoiceCase{"/music/song.flac", "song"}, ChoiceCase{"/music/song.wav", "song"},
+                    ChoiceCase{"/music/v.ts", "v"}, ChoiceCase{"/music/ab", "ab"},
+                    ChoiceCase{"/music/.hidden", ".hidden"}, ChoiceCase{"song.wav", "song"},
+                    ChoiceCase{"/视频 目录/我的 歌曲.wav", "我的 歌曲"}));
 
 TEST_F(WindowTest, ACancelledDialogChangesNothing) {
     openWindow();
@@ -274,9 +261,9 @@ TEST_F(WindowTest, AMissingToolLeavesTheWindowIdleWithTheEngineMessage) {
     EXPECT_EQ(status(), QStringLiteral("Unable to locate brevox.dll"));
     EXPECT_EQ(look(), FileChosenLook);
     EXPECT_FALSE(m_window->timer().enabled());
-    // The destination keeps the source's extra dot: song..mp3.
+    // The source's whole extension gives way to the preset's.
     EXPECT_TRUE(QString::fromStdString(m_window->engine().commandLine())
-                    .endsWith(mediaFolder() + QStringLiteral("/song..mp3\"")));
+                    .endsWith(mediaFolder() + QStringLiteral("/song.mp3\"")));
 }
 
 // An earlier result is replaced only after the user says yes; no starts nothing.

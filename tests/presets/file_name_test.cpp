@@ -1,7 +1,5 @@
 #include "presets/destination_name.h"
 
-#include <QString>
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -16,9 +14,7 @@ struct FileNameCase {
 class FileNameOfTest : public testing::TestWithParam<FileNameCase> {};
 
 TEST_P(FileNameOfTest, TakesTheTextAfterTheLastSeparator) {
-    const std::u16string path = QString::fromUtf8(GetParam().path).toStdU16String();
-    EXPECT_EQ(QString::fromStdU16String(std::u16string(presets::FileNameOf(path))),
-              QString::fromUtf8(GetParam().expected));
+    EXPECT_EQ(std::string(presets::FileNameOf(GetParam().path)), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, FileNameOfTest,
