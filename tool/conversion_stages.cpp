@@ -54,10 +54,11 @@ private:
     bool m_armed = false;
 };
 
-// Where the conversion is: the packet's time, or for a stream without timestamps, how far
-// its decoder has counted.
+// Where the conversion is: the packet's decoding time (which the mender keeps in line, where
+// a damaged presentation time may lie hours away), or for a stream without timestamps, how
+// far its decoder has counted.
 int64_t positionMicros(const AVPacket* packet, const StreamRoute& route, int64_t start) {
-    const int64_t time = packet->pts != AV_NOPTS_VALUE ? packet->pts : packet->dts;
+    const int64_t time = packet->dts != AV_NOPTS_VALUE ? packet->dts : packet->pts;
     if (time == AV_NOPTS_VALUE) {
         return route.pipeline->decodedMicros();
     }

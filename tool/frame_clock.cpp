@@ -12,16 +12,19 @@ namespace {
 // What raw streams are assumed to run at when they do not say.
 constexpr AVRational fallbackRate{25, 1};
 constexpr int64_t longestFrameSeconds = 10;
+// The timeline mender's threshold, applied to the times pictures get after decoding.
+constexpr int64_t jumpSeconds = 10;
 
 } // namespace
 
 FrameClock::FrameClock(AVRational timeBase, AVRational frameRate, int64_t startOffset,
-                       TimestampRepairs& repairs)
-    : m_timeBase(timeBase), m_startOffset(startOffset), m_repairs(repairs) {
+                       bool boundGaps, TimestampRepairs& repairs)
+    : m_timeBase(timeBase), m_startOffset(startOffset), m_boundGaps(boundGaps), m_repairs(repairs) {
     const bool plausible = frameRate.num > 0 && frameRate.den > 0 && av_q2d(frameRate) >= 1 &&
                            av_q2d(frameRate) <= 240;
     const AVRational rate = plausible ? frameRate : fallbackRate;
     m_longestFrameTicks = av_rescale_q(longestFrameSeconds, AVRational{1, 1}, timeBase);
+    m_jumpTicks = av_rescale_q(jumpSeconds, AVRational{1, 1}, timeBase);
     // A time base coarser than any picture's duration (a damaged header) cannot hold one:
     // such pictures get none rather than hours.
     m_frameTicks = std::max<int64_t>(1, av_rescale_q(1, av_inv_q(rate), timeBase));
@@ -40,8 +43,26 @@ int64_t FrameClock::startTime(const AVFrame* frame) const {
     return m_next != AV_NOPTS_VALUE ? m_next : 0;
 }
 
+int64_t FrameClock::judgedVideoTime(const AVFrame* frame, int64_t pts) {
+    const int64_t decoded =
+        frame->pkt_dts != AV_NOPTS_VALUE ? frame->pkt_dts - m_startOffset : AV_NOPTS_VALUE;
+    const auto far = [this](int64_t time, int64_t reference) {
+        return reference != AV_NOPTS_VALUE &&
+               (time > reference + m_jumpTicks || time < reference - m_jumpTicks);
+    };
+    // A damaged packet's presentation time, hours from its decoding time and from the
+    // picture before: the mender, which follows decoding times, cannot see it.
+    const bool stray = far(pts, decoded) && (m_next == AV_NOPTS_VALUE || far(pts, m_next));
+    const bool unboundedGap = m_boundGaps && m_next != AV_NOPTS_VALUE && pts > m_next + m_jumpTicks;
+    if (!stray && !unboundedGap) {
+        return pts;
+    }
+    m_repairs.noteJump();
+    return m_next != AV_NOPTS_VALUE ? m_next : decoded;
+}
+
 void FrameClock::stampVideo(AVFrame* frame) {
-    frame->pts = startTime(frame);
+    frame->pts = judgedVideoTime(frame, startTime(frame));
     // No picture is shown for more than a few seconds in a film; a longer one comes from a
     // damaged header and would be repeated for all that time.
     const bool believable = frame->pkt_duration > 0 && frame->pkt_duration <= m_longestFrameTicks;

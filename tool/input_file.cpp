@@ -139,6 +139,11 @@ int64_t InputFile::durationMicros() const {
     return m_context->duration > 0 ? m_context->duration : 0;
 }
 
+int64_t InputFile::statedDurationMicros() const {
+    return m_context->duration_estimation_method == AVFMT_DURATION_FROM_BITRATE ? 0
+                                                                                : durationMicros();
+}
+
 int64_t InputFile::startMicros() const {
     return m_context->start_time != AV_NOPTS_VALUE ? m_context->start_time : 0;
 }

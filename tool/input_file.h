@@ -24,6 +24,9 @@ public:
     // Microseconds; 0 when the container does not say.
     int64_t durationMicros() const;
     int64_t startMicros() const;
+    // The duration the source itself states (in its header or by its last timestamps), not
+    // one guessed from its size and bit rate; 0 when there is none.
+    int64_t statedDurationMicros() const;
     // The input's size and how far into it the reading is; 0 when not known.
     int64_t sizeBytes() const;
     int64_t bytesRead() const;

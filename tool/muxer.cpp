@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -68,6 +69,29 @@ Muxer::~Muxer() {
     avformat_free_context(m_context);
 }
 
+void Muxer::boundBySource(int64_t statedMicros) {
+    constexpr int64_t margin = 60 * static_cast<int64_t>(AV_TIME_BASE);
+    m_statedMicros = statedMicros;
+    m_limitMicros = statedMicros > 0 ? std::max(2 * statedMicros, statedMicros + margin) : 0;
+}
+
+void Muxer::checkBound(const AVPacket* packet) const {
+    const int64_t stamp = packet->pts != AV_NOPTS_VALUE ? packet->pts : packet->dts;
+    if (m_limitMicros == 0 || stamp == AV_NOPTS_VALUE) {
+        return;
+    }
+    const AVRational timeBase = m_context->streams[packet->stream_index]->time_base;
+    if (av_rescale_q(stamp, timeBase, AV_TIME_BASE_Q) > m_limitMicros) {
+        char text[160];
+        std::snprintf(text, sizeof text,
+                      "the input's timing would make more than %.2f s of output from a source "
+                      "of %.2f s",
+                      static_cast<double>(m_limitMicros) / AV_TIME_BASE,
+                      static_cast<double>(m_statedMicros) / AV_TIME_BASE);
+        throw ToolError(text, FailureKind::BrokenTiming);
+    }
+}
+
 bool Muxer::wantsGlobalHeader() const {
     return (m_context->oformat->flags & AVFMT_GLOBALHEADER) != 0;
 }
@@ -92,6 +116,7 @@ void Muxer::write(AVPacket* packet, int streamIndex, AVRational timeBase) {
     packet->stream_index = streamIndex;
     av_packet_rescale_ts(packet, timeBase, m_context->streams[streamIndex]->time_base);
     keepIncreasing(packet);
+    checkBound(packet);
     const int written = av_interleaved_write_frame(m_context, packet);
     if (written == AVERROR_PATCHWELCOME) {
         throw ToolError(std::string("a frame is too large for a ") + m_context->oformat->name +

@@ -23,6 +23,9 @@ public:
     Muxer(const Muxer&) = delete;
     Muxer& operator=(const Muxer&) = delete;
 
+    // A source that states its duration bounds the output: a packet due beyond
+    // max(2 x stated, stated + 60 s) ends the run as broken timing.
+    void boundBySource(int64_t statedMicros);
     bool wantsGlobalHeader() const;
     int addStream(const PacketEncoder& encoder);
     void writeHeader();
@@ -35,6 +38,7 @@ public:
 
 private:
     void keepIncreasing(AVPacket* packet);
+    void checkBound(const AVPacket* packet) const;
 
     AVFormatContext* m_context = nullptr;
     TimestampRepairs& m_repairs;
@@ -42,6 +46,8 @@ private:
     AVIOContext* m_output = nullptr;
     int m_descriptor;
     int64_t m_packets = 0;
+    int64_t m_statedMicros = 0;
+    int64_t m_limitMicros = 0;
 };
 
 } // namespace tool

@@ -174,13 +174,15 @@ StreamPipeline::StreamPipeline(CodecContextPtr decoder, FrameClock clock, Muxer&
       m_decoderTimeBase(m_decoder->pkt_timebase), m_muxer(muxer), m_clock(clock),
       m_decoded(makeFrame()), m_filtered(makeFrame()), m_packet(makePacket()) {}
 
-std::unique_ptr<StreamPipeline> StreamPipeline::forVideo(AVStream* input, int64_t startMicros,
+std::unique_ptr<StreamPipeline> StreamPipeline::forVideo(AVStream* input,
+                                                         const SourceTiming& timing,
                                                          const VideoPlan& plan, Muxer& muxer,
                                                          TimestampRepairs& repairs) {
     const AVRational sourceRate =
         input->avg_frame_rate.num > 0 ? input->avg_frame_rate : input->r_frame_rate;
     FrameClock clock(input->time_base, sourceRate,
-                     av_rescale_q(startMicros, AV_TIME_BASE_Q, input->time_base), repairs);
+                     av_rescale_q(timing.startMicros, AV_TIME_BASE_Q, input->time_base),
+                     timing.boundGaps, repairs);
     std::unique_ptr<StreamPipeline> pipeline(new StreamPipeline(
         openDecoder(input, videoDecoderThreads(input->codecpar, sourceRate, plan)), clock, muxer));
     const AVCodecContext* decoder = pipeline->m_decoder.get();
@@ -203,11 +205,13 @@ std::unique_ptr<StreamPipeline> StreamPipeline::forVideo(AVStream* input, int64_
     return pipeline;
 }
 
-std::unique_ptr<StreamPipeline> StreamPipeline::forAudio(AVStream* input, int64_t startMicros,
+std::unique_ptr<StreamPipeline> StreamPipeline::forAudio(AVStream* input,
+                                                         const SourceTiming& timing,
                                                          const AudioPlan& plan, Muxer& muxer,
                                                          TimestampRepairs& repairs) {
     FrameClock clock(input->time_base, AVRational{0, 1},
-                     av_rescale_q(startMicros, AV_TIME_BASE_Q, input->time_base), repairs);
+                     av_rescale_q(timing.startMicros, AV_TIME_BASE_Q, input->time_base),
+                     timing.boundGaps, repairs);
     std::unique_ptr<StreamPipeline> pipeline(
         new StreamPipeline(openDecoder(input, 0), clock, muxer));
     const AVCodecContext* decoder = pipeline->m_decoder.get();

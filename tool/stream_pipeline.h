@@ -30,6 +30,13 @@ struct AudioShape {
 };
 using FrameShape = std::variant<VideoShape, AudioShape>;
 
+// What the input says of its timing, shared by its streams.
+struct SourceTiming {
+    int64_t startMicros = 0;
+    // The source states no duration that would bound the output: gaps are never filled.
+    bool boundGaps = false;
+};
+
 // Receivers of what a step produces; they may take the frame's or packet's reference.
 // end: where the frame after this one is due, in the decoder's time base.
 using DecodedOut = std::function<void(AVFrame* frame, int64_t end)>;
@@ -41,10 +48,10 @@ using PacketOut = std::function<void(AVPacket*)>;
 // is called from one thread at a time and gets its input in order.
 class StreamPipeline {
 public:
-    static std::unique_ptr<StreamPipeline> forVideo(AVStream* input, int64_t startMicros,
+    static std::unique_ptr<StreamPipeline> forVideo(AVStream* input, const SourceTiming& timing,
                                                     const VideoPlan& plan, Muxer& muxer,
                                                     TimestampRepairs& repairs);
-    static std::unique_ptr<StreamPipeline> forAudio(AVStream* input, int64_t startMicros,
+    static std::unique_ptr<StreamPipeline> forAudio(AVStream* input, const SourceTiming& timing,
                                                     const AudioPlan& plan, Muxer& muxer,
                                                     TimestampRepairs& repairs);
 

@@ -13,9 +13,20 @@
 #include "timestamp_repairs.h"
 #include "tool_error.h"
 
+#include <algorithm>
 #include <filesystem>
 
 namespace tool {
+namespace {
+
+// A download cut short: more than a tenth of the stated duration, and over a second, is missing.
+// Streams a little shorter than the container says are no such thing.
+bool endsWellBefore(int64_t convertedMicros, int64_t statedMicros) {
+    const int64_t missing = statedMicros - convertedMicros;
+    return statedMicros > 0 && missing > AV_TIME_BASE && missing * 10 > statedMicros;
+}
+
+} // namespace
 
 void transcode(ToolOptions options) {
     checkDestination(options.input, options.destination, options.overwrite);
@@ -33,17 +44,18 @@ void transcode(ToolOptions options) {
     // Created only now: a run that fails before this point leaves no file at all.
     OutputFile output(options.destination, options.overwrite);
     Muxer muxer(plan.format, output.descriptor(), repairs);
+    const int64_t stated = input.statedDurationMicros();
+    muxer.boundBySource(stated);
+    const SourceTiming timing{input.startMicros(), stated == 0};
     std::unique_ptr<StreamPipeline> video;
     std::unique_ptr<StreamPipeline> audio;
     std::string streams;
     if (plan.video) {
-        video = StreamPipeline::forVideo(input.videoStream(), input.startMicros(), *plan.video,
-                                         muxer, repairs);
+        video = StreamPipeline::forVideo(input.videoStream(), timing, *plan.video, muxer, repairs);
         streams += ", " + video->description();
     }
     if (plan.audio) {
-        audio = StreamPipeline::forAudio(input.audioStream(), input.startMicros(), *plan.audio,
-                                         muxer, repairs);
+        audio = StreamPipeline::forAudio(input.audioStream(), timing, *plan.audio, muxer, repairs);
         streams += ", " + audio->description();
     }
     printLine("output: " + quotedName(options.destination) + " (" + plan.format->name + streams +
@@ -66,9 +78,11 @@ void transcode(ToolOptions options) {
     input.readOnly(used);
     bool damaged = !runConversion(pipelineModeFromEnvironment(), input.context(),
                                   input.startMicros(), routes, timeline, progress);
+    int64_t converted = 0;
     for (const StreamRoute& route : routes) {
         // Decoders hold pictures back for reordering: the last ones come out at the drain.
         progress.update(route.pipeline->decodedMicros(), input.bytesRead());
+        converted = std::max(converted, route.pipeline->decodedMicros());
     }
     const int damagedPackets =
         (video ? video->damagedPackets() : 0) + (audio ? audio->damagedPackets() : 0);
@@ -84,6 +98,10 @@ void transcode(ToolOptions options) {
     }
     muxer.finish();
     progress.finish();
+    if (endsWellBefore(converted, stated)) {
+        printSourceIncomplete(static_cast<double>(converted) / AV_TIME_BASE,
+                              static_cast<double>(stated) / AV_TIME_BASE);
+    }
     const int64_t bytes = output.commit();
     printLine("done: " + quotedName(options.destination) + " (" + std::to_string(bytes) +
               " bytes)");

@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <fstream>
 #include <spawn.h>
 #include <stdexcept>
@@ -116,6 +117,25 @@ void setRotation(const std::filesystem::path& path, int degrees) {
         for (int shift = 24; shift >= 0; shift -= 8) {
             file.put(static_cast<char>((static_cast<uint32_t>(value) >> shift) & 0xFF));
         }
+    }
+    if (!file) {
+        throw std::runtime_error("cannot write " + path.string());
+    }
+}
+
+void setFlvMetadata(const std::filesystem::path& path, const std::string& name, double value) {
+    std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    // The name, then the number's type (0) and the number as a big-endian double.
+    const std::size_t at = bytes.find(name + '\0');
+    if (at == std::string::npos) {
+        throw std::runtime_error("no " + name + " in the metadata of " + path.string());
+    }
+    uint64_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    file.seekp(static_cast<std::streamoff>(at + name.size() + 1));
+    for (int shift = 56; shift >= 0; shift -= 8) {
+        file.put(static_cast<char>((bits >> shift) & 0xFF));
     }
     if (!file) {
         throw std::runtime_error("cannot write " + path.string());

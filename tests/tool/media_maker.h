@@ -31,6 +31,10 @@ void joinFiles(const std::filesystem::path& path, const std::vector<std::filesys
 // of an MP4 or QuickTime file, as phones record it.
 void setRotation(const std::filesystem::path& path, int degrees);
 
+// Rewrites a number of an FLV file's metadata ("duration", "framerate", ...) as some writers
+// get it wrong.
+void setFlvMetadata(const std::filesystem::path& path, const std::string& name, double value);
+
 // A 16-bit PCM WAV file with a header written by hand: a rising tone.
 void writeWav(const std::filesystem::path& path, int sampleRate, int channels, double seconds);
 
