@@ -7,6 +7,7 @@
 #include "main_window/standard_controls.h"
 #include "output_folder/output_folder.h"
 #include "presets/destination_name.h"
+#include "presets/open_patterns.h"
 #include "presets/preset_table.h"
 
 #include <QAction>
@@ -37,11 +38,8 @@
 
 namespace main_window {
 
-const QString MediaFilter = QStringLiteral(
-    "All Media Files|*.mpeg;*.wmv;*.divx;*.dat;*.mpx;*.asf;*.avi;*.mov;*.mpg;*.mp3;*.wma;*.wav;"
-    "*.mid;*.mp4;*.mp2;*.mkv;*.flac;*.flv;*.ogg;*.vob;*.mka;*.mks;*.ogm;*.mpgv;*.mpv;*.m1v;"
-    "*.m2v;*.qt;*.rm;*.rmvb;*.ra;*.ifo;*.ac3;*.dts;*.aac;*.ape;*.mac;*.aiff;*.aifc;*.au;*.iff;"
-    "*.svx8;*.sv16;*.paf;*.sd2;*.irca;*.w64;*.mat;*.pvf;*.xi;*.sds;*.avr;*.swf;*.ppt");
+const QString MediaFilter =
+    QStringLiteral("All Media Files|") + QString::fromStdString(presets::openFilterPatterns());
 const QString DialogFilter = MediaFilter + QStringLiteral("|所有文件|*");
 
 namespace {

@@ -3,6 +3,7 @@
 #include "fake_control_host.h"
 #include "main_window/qt_conversions.h"
 #include "main_window/qt_window_services.h"
+#include "presets/preset_table.h"
 
 #include <QAction>
 #include <QFontInfo>
@@ -185,7 +186,9 @@ TEST_F(WindowTest, AButtonsFirstPaintAtItsSizeHasItsSavedProperties) {
     }
 }
 
-// The designed media entry first, then all files for the media types it misses.
+// The media entry first, then all files for the media types it misses. The media entry holds
+// the designed 54 patterns in their order, then today's common ones, the program's own
+// outputs among them.
 TEST_F(WindowTest, TheDialogOffersTheMediaFilterThenAllFiles) {
     openWindow();
     m_window->cmdConvertFile_Click();
@@ -193,9 +196,27 @@ TEST_F(WindowTest, TheDialogOffersTheMediaFilterThenAllFiles) {
     const QStringList entries = m_services.filters.front().split(u'|');
     ASSERT_EQ(entries.size(), 4);
     EXPECT_EQ(entries[0], QStringLiteral("All Media Files"));
-    EXPECT_TRUE(entries[1].startsWith(QStringLiteral("*.mpeg;*.wmv;")));
-    EXPECT_EQ(entries[1].split(u';').size(), 54);
-    EXPECT_TRUE(entries[1].endsWith(QStringLiteral(";*.swf;*.ppt")));
+    const QStringList patterns = entries[1].split(u';');
+    ASSERT_GT(patterns.size(), 54);
+    EXPECT_EQ(patterns.mid(0, 54).join(u';'),
+              QStringLiteral(
+                  "*.mpeg;*.wmv;*.divx;*.dat;*.mpx;*.asf;*.avi;*.mov;*.mpg;*.mp3;*.wma;*.wav;"
+                  "*.mid;*.mp4;*.mp2;*.mkv;*.flac;*.flv;*.ogg;*.vob;*.mka;*.mks;*.ogm;*.mpgv;*.mpv;"
+                  "*.m1v;*.m2v;*.qt;*.rm;*.rmvb;*.ra;*.ifo;*.ac3;*.dts;*.aac;*.ape;*.mac;*.aiff;"
+                  "*.aifc;*.au;*.iff;*.svx8;*.sv16;*.paf;*.sd2;*.irca;*.w64;*.mat;*.pvf;*.xi;*.sds;"
+                  "*.avr;*.swf;*.ppt"));
+    for (const char* extension :
+         {"ts",  "m2ts", "mts",  "3gp",  "3g2", "m4a", "m4v", "mp4", "mkv", "mka",  "webm", "ogg",
+          "ogv", "oga",  "opus", "flac", "aac", "ac3", "amr", "f4v", "wma", "rmvb", "vob"})
+        EXPECT_TRUE(patterns.contains(QStringLiteral("*.") + QLatin1String(extension)))
+            << extension;
+    QStringList unique = patterns;
+    EXPECT_EQ(unique.removeDuplicates(), 0);
+    // Every preset's extension is offered: what the program makes, it opens again.
+    for (const presets::Preset& preset : presets::listedPresets())
+        EXPECT_TRUE(patterns.contains(
+            QLatin1Char('*') + QLatin1String(preset.extension.data(), preset.extension.size())))
+            << preset.name;
     EXPECT_EQ(entries[2], QStringLiteral("所有文件"));
     EXPECT_EQ(entries[3], QStringLiteral("*"));
     EXPECT_EQ(

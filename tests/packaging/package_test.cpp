@@ -1,5 +1,6 @@
 // The Debian package as a user gets it: packed by CPack from this build, unpacked into a
 // temporary root, its files checked and its tool run from there.
+#include "desktop_entry.h"
 #include "main_window/frm_convert.h"
 
 #include <QDir>
@@ -7,7 +8,6 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QMap>
-#include <QMimeDatabase>
 #include <QProcess>
 #include <QSet>
 #include <QTemporaryDir>
@@ -17,6 +17,11 @@
 #include <memory>
 
 namespace {
+
+using packaging_test::desktopEntry;
+using packaging_test::mediaTypesTheToolReads;
+using packaging_test::offeredTypes;
+using packaging_test::sorted;
 
 struct Finished {
     int exitCode;
@@ -30,27 +35,6 @@ Finished run(const QString& program, const QStringList& arguments) {
     if (!process.waitForFinished(300000) || process.exitStatus() != QProcess::NormalExit)
         return {-1, program.toUtf8() + " did not finish: " + process.readAll()};
     return {process.exitCode(), process.readAll()};
-}
-
-// Key and value of each line in the [Desktop Entry] group of a desktop entry file.
-QMap<QString, QString> desktopEntry(const QString& file) {
-    QFile entry(file);
-    EXPECT_TRUE(entry.open(QIODevice::ReadOnly | QIODevice::Text));
-    QMap<QString, QString> keys;
-    bool inGroup = false;
-    for (const QString& line : QString::fromUtf8(entry.readAll()).split(QLatin1Char('\n'))) {
-        if (line.startsWith(QLatin1Char('[')))
-            inGroup = line == QLatin1String("[Desktop Entry]");
-        else if (inGroup && line.contains(QLatin1Char('=')))
-            keys[line.section(QLatin1Char('='), 0, 0)] = line.section(QLatin1Char('='), 1);
-    }
-    return keys;
-}
-
-std::string sorted(const QSet<QString>& set) {
-    QStringList list(set.begin(), set.end());
-    list.sort();
-    return list.join(QLatin1Char(' ')).toStdString();
 }
 
 // The package that CPack made before this suite, unpacked once into a temporary root.
@@ -159,7 +143,7 @@ TEST_F(PackageTest, DesktopEntryAndMetainfoPassTheirValidators) {
     EXPECT_EQ(metainfo.exitCode, 0) << metainfo.output.toStdString();
 }
 
-TEST_F(PackageTest, DesktopEntryOffersTheWindowForTheMediaTypesOfItsOpenFilter) {
+TEST_F(PackageTest, DesktopEntryOffersTheWindowForTheMediaTypesTheToolReads) {
     const QMap<QString, QString> entry =
         desktopEntry(inRoot(QStringLiteral("usr/share/applications/org.brevox.Brevox.desktop")));
     EXPECT_EQ(entry.value(QStringLiteral("Name")), main_window::ProgramTitle);
@@ -167,27 +151,8 @@ TEST_F(PackageTest, DesktopEntryOffersTheWindowForTheMediaTypesOfItsOpenFilter) 
     EXPECT_TRUE(entry.value(QStringLiteral("Categories"))
                     .split(QLatin1Char(';'))
                     .contains(QStringLiteral("AudioVideo")));
-    const QStringList listed =
-        entry.value(QStringLiteral("MimeType")).split(QLatin1Char(';'), Qt::SkipEmptyParts);
-    const QSet<QString> offered(listed.begin(), listed.end());
-    EXPECT_EQ(listed.size(), offered.size()) << "a type is listed twice";
-
-    // Each pattern's media types by the desktop's own database; types of other kinds (a
-    // slide show, a chart, a picture) would make the window the choice for such files.
-    const auto isMedia = [](const QString& type) {
-        return type.startsWith(QLatin1String("audio/")) ||
-               type.startsWith(QLatin1String("video/")) ||
-               type == QLatin1String("application/vnd.ms-asf") ||
-               type == QLatin1String("application/vnd.rn-realmedia") ||
-               type == QLatin1String("application/vnd.adobe.flash.movie");
-    };
-    const QString patterns = main_window::MediaFilter.section(QLatin1Char('|'), 1);
-    QSet<QString> expected;
-    for (const QString& pattern : patterns.split(QLatin1Char(';')))
-        for (const QMimeType& type :
-             QMimeDatabase().mimeTypesForFileName(QStringLiteral("clip") + pattern.mid(1)))
-            if (isMedia(type.name()))
-                expected.insert(type.name());
+    const QSet<QString> offered = offeredTypes(entry);
+    const QSet<QString> expected = mediaTypesTheToolReads();
     EXPECT_FALSE(expected.isEmpty());
     EXPECT_EQ(sorted(offered), sorted(expected));
 }
