@@ -83,7 +83,7 @@ void Batch::startFile(const QString& source) {
         [this, runPointer] { runEnded(runPointer); });
     QString failure;
     if (!run->conversion->start(*m_settings.preset, job.source, job.destination,
-                                m_settings.overwrite, failure))
+                                m_settings.overwrite, m_settings.stretch, failure))
         return end(job, FileEnd::Failed, failure);
     m_running.push_back(std::move(run));
     ++m_counts.running;

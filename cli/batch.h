@@ -24,6 +24,7 @@ struct BatchSettings {
     QString outputFolder; // ends in a separator
     bool overwrite = false;
     int jobs = 1;
+    bool stretch = false;
     // The engines' pump timers; they only back up the wake-ups on each tool's output and end.
     std::function<std::unique_ptr<common::Timer>()> makeTimer = defaultTimer;
 

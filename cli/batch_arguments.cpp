@@ -55,6 +55,8 @@ ParsedArguments parseArguments(const QStringList& arguments, int defaultJobs) {
             return parsed;
         } else if (argument == QLatin1String("--overwrite")) {
             parsed.batch.overwrite = true;
+        } else if (argument == QLatin1String("--stretch")) {
+            parsed.batch.stretch = true;
         } else if (isOption(argument, QStringLiteral("--preset"))) {
             const std::optional<QString> name =
                 optionValue(arguments, index, QStringLiteral("--preset"));

@@ -14,6 +14,7 @@ struct BatchRequest {
     QString outputFolder; // empty: the program's output folder
     int jobs = 1;
     bool overwrite = false;
+    bool stretch = false; // a fixed frame size is filled, whatever the picture's shape
     QStringList files;
 };
 

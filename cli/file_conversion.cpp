@@ -34,9 +34,13 @@ FileConversion::FileConversion(const QString& programFolder, std::unique_ptr<com
 FileConversion::~FileConversion() = default;
 
 bool FileConversion::start(const presets::Preset& preset, const QString& source,
-                           const QString& destination, bool overwrite, QString& failure) {
+                           const QString& destination, bool overwrite, bool stretch,
+                           QString& failure) {
+    static constexpr engine::JobSetting Stretch{"StretchPicture", common::VbTrue};
     m_startFailure.clear();
     m_engine.applySettings(presets::settingsOf(preset));
+    if (stretch)
+        m_engine.applySettings({&Stretch, 1});
     m_engine.SourceFile(QFile::encodeName(source).toStdString());
     m_engine.DestFile(QFile::encodeName(destination).toStdString());
     m_engine.ConvertMedia(overwrite ? common::VbTrue : common::VbFalse);

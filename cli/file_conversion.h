@@ -26,7 +26,7 @@ public:
     // Writes the preset and both paths into the engine and starts the tool. False, with the
     // engine's reason, when no run began.
     bool start(const presets::Preset& preset, const QString& source, const QString& destination,
-               bool overwrite, QString& failure);
+               bool overwrite, bool stretch, QString& failure);
     // Stops this conversion's tool; the end follows once the tool has gone.
     void stop() { m_engine.CancelConvert(); }
 

@@ -23,7 +23,8 @@ constexpr int UsageErrorStatus = 2;
 constexpr int FailureStatus = 1;
 
 const char* const HelpText =
-    "用法: brevox-convert --preset 名称 [--output 文件夹] [--jobs N] [--overwrite] 文件...\n"
+    "用法: brevox-convert --preset 名称 [--output 文件夹] [--jobs N] [--overwrite] [--stretch] "
+    "文件...\n"
     "      brevox-convert --list-presets | --help | --version\n"
     "\n"
     "用同一个预设转换每个文件，同时最多转换 N 个。\n"
@@ -32,6 +33,7 @@ const char* const HelpText =
     "  --output 文件夹  结果放在这里 (默认: 程序的输出文件夹)，没有时会创建\n"
     "  --jobs N         同时转换的文件数 (默认: 处理器数)\n"
     "  --overwrite      覆盖已存在的目标文件 (默认跳过)\n"
+    "  --stretch        固定画面尺寸的预设拉伸画面填满 (默认保持画面比例，加黑边)\n"
     "\n"
     "目标文件名: 源文件名去掉最后四个字符，再加上预设的扩展名。\n"
     "输出到终端时每个正在转换的文件占一行 "
@@ -142,11 +144,12 @@ int main(int argc, char** argv) {
     else
         report = std::make_unique<cli::EventLines>(output);
 
-    cli::Batch batch({programFolder, preset, outputFolder, request.overwrite, request.jobs},
-                     request.files, *report, [&report] {
-                         report->finished();
-                         QCoreApplication::exit(0);
-                     });
+    cli::Batch batch(
+        {programFolder, preset, outputFolder, request.overwrite, request.jobs, request.stretch},
+        request.files, *report, [&report] {
+            report->finished();
+            QCoreApplication::exit(0);
+        });
     int stopSignal = 0;
     const cli::StopSignals stopSignals([&](int signalNumber) {
         if (stopSignal == 0)

@@ -39,6 +39,8 @@ inline constexpr auto JobOptionTable = std::to_array<JobOptionRow>({
     {"AudioBitrate", "-ab", OptionKind::Text},
     {"AudioSamples", "-ar", OptionKind::Text},
     {"AudioChannels", "-ac", OptionKind::Text},
+    // Not set by the window, which always keeps the picture's shape.
+    {"StretchPicture", "-stretch", OptionKind::Switch},
 });
 
 // An option named by its setting; a name that is not in the table does not compile.

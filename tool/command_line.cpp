@@ -85,6 +85,7 @@ const std::map<std::string, FlagSetter>& flagOptions() {
         {"-y", [](ToolOptions& o) { o.overwrite = true; }},
         {"-deinterlace", [](ToolOptions& o) { o.deinterlace = true; }},
         {"-sameq", [](ToolOptions& o) { o.sameQuality = true; }},
+        {"-stretch", [](ToolOptions& o) { o.stretch = true; }},
     };
     return table;
 }

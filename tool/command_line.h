@@ -31,6 +31,8 @@ struct ToolOptions {
     std::optional<int64_t> maxRate;
     bool deinterlace = false;
     bool sameQuality = false;
+    // A fixed frame size fills the frame, whatever the picture's shape.
+    bool stretch = false;
 
     std::optional<std::string> audioCodec;
     std::optional<uint32_t> audioTag;

@@ -118,7 +118,8 @@ InputSummary InputFile::summary() const {
             rate = m_video->r_frame_rate;
         }
         summary.video = VideoSource{m_video->codecpar->width, m_video->codecpar->height, rate,
-                                    m_video->codecpar->sample_aspect_ratio, rotationOf(m_video)};
+                                    av_guess_sample_aspect_ratio(m_context.get(), m_video, nullptr),
+                                    rotationOf(m_video)};
     }
     if (m_audio != nullptr) {
         summary.audio =

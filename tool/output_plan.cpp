@@ -289,6 +289,22 @@ void keepFramesSmall(VideoPlan& plan, std::vector<std::string>& warnings) {
     }
 }
 
+// A fixed frame of another shape than the picture shows the picture whole between black bars,
+// unless the caller asked for the old filling.
+void placePicture(VideoPlan& plan, const ToolOptions& options, const VideoSource& source) {
+    if (!options.frameSize || options.stretch) {
+        return;
+    }
+    const double frameShape =
+        options.aspect ? av_q2d(*options.aspect) : static_cast<double>(plan.width) / plan.height;
+    const PictureArea area =
+        fitInside(displayShape(source.width, source.height, source.sampleAspect, source.rotation),
+                  plan.width, plan.height, frameShape);
+    if (area != PictureArea{plan.width, plan.height, 0, 0}) {
+        plan.picture = area;
+    }
+}
+
 std::vector<int> allowedSampleRates(const AVOutputFormat* format, const AVCodec* encoder) {
     std::vector<int> rates;
     if (encoder != nullptr && encoder->supported_samplerates != nullptr) {
@@ -473,6 +489,7 @@ OutputPlan planOutput(const ToolOptions& options, const InputSummary& input) {
         if (ruleFor(plan.format).smallFrames) {
             keepFramesSmall(*plan.video, plan.warnings);
         }
+        placePicture(*plan.video, options, *input.video);
         plan.video->fillLateStart = timesByCount(plan.format);
     }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "command_line.h"
+#include "picture_fit.h"
 
 #include <cstdint>
 #include <optional>
@@ -42,6 +43,9 @@ struct VideoPlan {
     AVPixelFormat pixelFormat = AV_PIX_FMT_YUV420P;
     // Clockwise turn applied before scaling; width and height are those of the turned picture.
     int rotation = 0;
+    // Set when the picture keeps its shape inside a frame of another shape: the picture is
+    // scaled to this area and the rest of the frame is black.
+    std::optional<PictureArea> picture;
     // The container times packets by counting them: a late start is filled with the first
     // picture instead.
     bool fillLateStart = false;

@@ -102,8 +102,17 @@ std::string videoChain(const VideoPlan& plan, AVRational sourceRate) {
     }
     // Always present (it passes frames through when nothing changes) so that a stream whose
     // picture size changes midway still reaches the encoder at the size it was opened with.
-    filters.push_back("scale=" + std::to_string(plan.width) + ":" + std::to_string(plan.height) +
-                      ":flags=bicubic");
+    if (plan.picture) {
+        const PictureArea& area = *plan.picture;
+        filters.push_back("scale=" + std::to_string(area.width) + ":" +
+                          std::to_string(area.height) + ":flags=bicubic");
+        filters.push_back("pad=" + std::to_string(plan.width) + ":" + std::to_string(plan.height) +
+                          ":" + std::to_string(area.x) + ":" + std::to_string(area.y) +
+                          ":color=black");
+    } else {
+        filters.push_back("scale=" + std::to_string(plan.width) + ":" +
+                          std::to_string(plan.height) + ":flags=bicubic");
+    }
     if (plan.sampleAspect) {
         filters.push_back("setsar=" + rationalText(*plan.sampleAspect));
     }

@@ -22,6 +22,7 @@ struct Accepted {
     int jobs;
     bool overwrite;
     const char* files; // separated by '|'
+    bool stretch = false;
 };
 
 class AcceptedArguments : public testing::TestWithParam<Accepted> {};
@@ -38,6 +39,7 @@ TEST_P(AcceptedArguments, GiveTheirRequest) {
     EXPECT_EQ(parsed.batch.jobs, c.jobs);
     EXPECT_EQ(parsed.batch.overwrite, c.overwrite);
     EXPECT_EQ(parsed.batch.files, split(c.files));
+    EXPECT_EQ(parsed.batch.stretch, c.stretch);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -51,6 +53,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Accepted{"--jobs=1|--output=o|--preset=x|--|--help|-o.wav", Action::Convert,
                              "x", "o", 1, false, "--help|-o.wav"},
                     Accepted{"--preset|x|-|y", Action::Convert, "x", "", DefaultJobs, false, "-|y"},
+                    Accepted{"--stretch|--preset|x|a.mov", Action::Convert, "x", "", DefaultJobs,
+                             false, "a.mov", true},
                     Accepted{"--list-presets", Action::ListPresets, "", "", 0, false, ""},
                     Accepted{"--preset|x|--help", Action::Help, "", "", 0, false, ""},
                     Accepted{"-h", Action::Help, "", "", 0, false, ""},

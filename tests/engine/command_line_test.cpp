@@ -47,6 +47,14 @@ void everySetting(engine::AVC& avc) {
     avc.AudioChannels("1");
 }
 
+// Options beyond the designed ones have no setter of their own; they come after them.
+void addedOptions(engine::AVC& avc) {
+    static constexpr engine::JobSetting Added[] = {{"StretchPicture", common::VbTrue}};
+    avc.applySettings(Added);
+    avc.VideoSize("320x240");
+    avc.AudioChannels("2");
+}
+
 void pathsOnly(engine::AVC&) {}
 
 void deInterlaceNotExactlyTrue(engine::AVC& avc) {
@@ -67,6 +75,8 @@ const CommandLineCase Cases[] = {
      "\"/music/song.wav\" -y -b 800 -r 25 -s 640x480 -vcodec mpeg4 -vtag XVID -aspect 4:3 "
      "-bt 64 -f avi -target vcd -bufsize 224 -g 12 -qscale 3 -maxrate 2000 -deinterlace "
      "-sameq -acodec mp3 -atag 0055 -ab 96 -ar 22050 -ac 1 \"/out/song.mp3\""},
+    {"AddedOptionsAfterTheDesignedOnes", addedOptions, common::VbTrue,
+     "\"/music/song.wav\" -y -s 320x240 -ac 2 -stretch \"/out/song.mp3\""},
     {"OverWriteZeroGivesNoY", mp3Preset, common::VbFalse,
      "\"/music/song.wav\" -f mp3 -acodec mp3 -ab 128 -ar 44100 -ac 2 \"/out/song.mp3\""},
     {"OverWriteOneGivesNoY", pathsOnly, 1, "\"/music/song.wav\" \"/out/song.mp3\""},

@@ -1,12 +1,14 @@
 #include "media_probe.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <stdexcept>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
+#include <libavutil/display.h>
 }
 
 namespace tool_test {
@@ -41,6 +43,12 @@ void notePicture(const AVFrame* frame, double seconds, VideoInfo& video) {
     if (video.decodedFrames == 0) {
         video.firstSeconds = seconds;
         video.quarterLuma = quarterLuma(frame);
+        video.firstLuma.clear();
+        for (int row = 0; row < frame->height; ++row) {
+            const uint8_t* line =
+                frame->data[0] + static_cast<std::ptrdiff_t>(row) * frame->linesize[0];
+            video.firstLuma.insert(video.firstLuma.end(), line, line + frame->width);
+        }
     }
     video.firstSeconds = std::min(video.firstSeconds, seconds);
     video.lastSeconds = std::max(video.lastSeconds, seconds);
@@ -114,6 +122,12 @@ MediaInfo probeMedia(const std::filesystem::path& path) {
             info.video->height = p->height;
             info.video->frameRate = av_guess_frame_rate(context, context->streams[i], nullptr);
             info.video->displayAspect = dar;
+            if (const uint8_t* matrix =
+                    av_stream_get_side_data(stream, AV_PKT_DATA_DISPLAYMATRIX, nullptr)) {
+                const double degrees =
+                    -av_display_rotation_get(reinterpret_cast<const int32_t*>(matrix));
+                info.video->rotation = (static_cast<int>(std::lround(degrees)) % 360 + 360) % 360;
+            }
             open(videoDecoder, stream);
         } else if (p->codec_type == AVMEDIA_TYPE_AUDIO && audioIndex < 0) {
             audioIndex = static_cast<int>(i);

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 extern "C" {
 #include <libavcodec/codec_id.h>
@@ -25,6 +27,10 @@ struct VideoInfo {
     // Mean brightness (0-255) of the quarters of the first picture: top left, top right,
     // bottom left, bottom right.
     std::array<double, 4> quarterLuma{};
+    // The brightness of every pixel of the first picture, row after row, width per row.
+    std::vector<uint8_t> firstLuma;
+    // The clockwise turn the stream's display matrix asks for, in degrees.
+    int rotation = 0;
 };
 
 struct AudioInfo {
