@@ -1,11 +1,8 @@
 #include "cli/batch.h"
 
+#include "cli/file_names.h"
 #include "host/qt/qt_timer.h"
-#include "presets/destination_name.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QTimer>
 
 namespace cli {
@@ -14,7 +11,7 @@ std::unique_ptr<common::Timer> BatchSettings::defaultTimer() {
     return std::make_unique<host_qt::QtTimer>();
 }
 
-Batch::Batch(BatchSettings settings, const QStringList& files, BatchReport& report,
+Batch::Batch(BatchSettings settings, const QByteArrayList& files, BatchReport& report,
              std::function<void()> onFinished)
     : m_settings(std::move(settings)), m_report(report), m_onFinished(std::move(onFinished)),
       m_waiting(files.begin(), files.end()) {
@@ -42,34 +39,33 @@ void Batch::stop() {
 void Batch::fillSlots() {
     while (!m_stopping && !m_waiting.empty() &&
            static_cast<int>(m_running.size()) < m_settings.jobs) {
-        const QString source = m_waiting.front();
+        const QByteArray source = m_waiting.front();
         m_waiting.pop_front();
         startFile(source);
     }
 }
 
-void Batch::startFile(const QString& source) {
+void Batch::startFile(const QByteArray& source) {
     FileJob job{source, {}};
-    const QFileInfo sourceInfo(source);
-    if (!sourceInfo.exists())
+    switch (sourceKind(source)) {
+    case SourceKind::Missing:
         return end(job, FileEnd::Failed, QStringLiteral("文件不存在"));
-    if (!sourceInfo.isFile())
+    case SourceKind::NotAFile:
         return end(job, FileEnd::Failed, QStringLiteral("不是普通文件"));
-    job.destination =
-        QFile::decodeName(QByteArray::fromStdString(presets::destinationBase(
-            QFile::encodeName(m_settings.outputFolder).toStdString(),
-            QFile::encodeName(QDir::fromNativeSeparators(source)).toStdString()))) +
-        QString::fromLatin1(m_settings.preset->extension.data(),
-                            static_cast<qsizetype>(m_settings.preset->extension.size()));
+    case SourceKind::File:
+        break;
+    }
+    job.destination = destinationOf(m_settings.outputFolder, source, m_settings.preset->extension);
     // Two files of one batch with one destination would overwrite each other's result.
-    const QString claim = QFileInfo(job.destination).absoluteFilePath();
+    const QByteArray claim = absoluteName(job.destination);
     if (m_claimedDestinations.contains(claim))
         return end(job, FileEnd::Failed,
-                   QStringLiteral("目标与本批中另一个文件的相同: ") + job.destination);
+                   QStringLiteral("目标与本批中另一个文件的相同: ") + nameText(job.destination));
     m_claimedDestinations.insert(claim);
-    if (!m_settings.overwrite && QFileInfo::exists(job.destination))
+    if (!m_settings.overwrite && sourceKind(job.destination) != SourceKind::Missing)
         return end(job, FileEnd::Skipped,
-                   QStringLiteral("目标已存在 (用 --overwrite 覆盖): ") + job.destination);
+                   QStringLiteral("目标已存在 (用 --overwrite 覆盖): ") +
+                       nameText(job.destination));
 
     auto run = std::make_unique<Running>();
     run->job = job;
@@ -109,8 +105,9 @@ void Batch::runEnded(Running* run) {
     case engine::RunOutcome::Failed:
     case engine::RunOutcome::None:
         end(run->job, FileEnd::Failed,
-            engine.failureReason().empty() ? QStringLiteral("转换失败")
-                                           : QString::fromStdString(engine.failureReason()));
+            engine.failureReason().empty()
+                ? QStringLiteral("转换失败")
+                : nameText(QByteArray::fromStdString(engine.failureReason())));
         break;
     }
     QTimer::singleShot(0, this, [this, run] {

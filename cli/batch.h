@@ -5,10 +5,10 @@
 #include "common/timer.h"
 #include "presets/preset_table.h"
 
+#include <QByteArrayList>
 #include <QObject>
 #include <QSet>
 #include <QString>
-#include <QStringList>
 
 #include <deque>
 #include <functional>
@@ -21,7 +21,7 @@ namespace cli {
 struct BatchSettings {
     QString programFolder; // where brevox.dll is
     const presets::Preset* preset = nullptr;
-    QString outputFolder; // ends in a separator
+    QByteArray outputFolder; // ends in a separator
     bool overwrite = false;
     int jobs = 1;
     bool stretch = false;
@@ -35,7 +35,7 @@ struct BatchSettings {
 // the program's event loop; `onFinished` is called once every file has ended.
 class Batch : public QObject {
 public:
-    Batch(BatchSettings settings, const QStringList& files, BatchReport& report,
+    Batch(BatchSettings settings, const QByteArrayList& files, BatchReport& report,
           std::function<void()> onFinished);
     ~Batch() override;
 
@@ -56,7 +56,7 @@ private:
     };
 
     void fillSlots();
-    void startFile(const QString& source);
+    void startFile(const QByteArray& source);
     void runEnded(Running* run);
     void end(const FileJob& job, FileEnd how, const QString& reason);
     void finishWhenDone();
@@ -64,9 +64,9 @@ private:
     BatchSettings m_settings;
     BatchReport& m_report;
     std::function<void()> m_onFinished;
-    std::deque<QString> m_waiting;
+    std::deque<QByteArray> m_waiting;
     std::vector<std::unique_ptr<Running>> m_running;
-    QSet<QString> m_claimedDestinations;
+    QSet<QByteArray> m_claimedDestinations;
     BatchCounts m_counts;
     std::vector<std::pair<FileJob, QString>> m_failures;
     bool m_stopping = false;

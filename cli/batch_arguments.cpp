@@ -1,5 +1,7 @@
 #include "cli/batch_arguments.h"
 
+#include "cli/file_names.h"
+
 #include <optional>
 
 namespace cli {
@@ -9,15 +11,15 @@ namespace {
 // More conversions at once than this only fight over the processors and the disk.
 constexpr int MostJobs = 256;
 
-bool isOption(const QString& argument, const QString& name) {
-    return argument == name || argument.startsWith(name + QLatin1Char('='));
+bool isOption(const QByteArray& argument, const QByteArray& name) {
+    return argument == name || argument.startsWith(name + '=');
 }
 
 // An option's value, given as "--name value" or "--name=value"; advances `index` past it.
-std::optional<QString> optionValue(const QStringList& arguments, qsizetype& index,
-                                   const QString& name) {
-    const QString& argument = arguments[index];
-    if (argument.startsWith(name + QLatin1Char('=')))
+std::optional<QByteArray> optionValue(const QByteArrayList& arguments, qsizetype& index,
+                                      const QByteArray& name) {
+    const QByteArray& argument = arguments[index];
+    if (argument.startsWith(name + '='))
         return argument.mid(name.size() + 1);
     if (argument != name || index + 1 >= arguments.size())
         return std::nullopt;
@@ -26,7 +28,7 @@ std::optional<QString> optionValue(const QStringList& arguments, qsizetype& inde
 
 } // namespace
 
-ParsedArguments parseArguments(const QStringList& arguments, int defaultJobs) {
+ParsedArguments parseArguments(const QByteArrayList& arguments, int defaultJobs) {
     ParsedArguments parsed;
     parsed.batch.jobs = defaultJobs;
     bool presetGiven = false;
@@ -37,51 +39,48 @@ ParsedArguments parseArguments(const QStringList& arguments, int defaultJobs) {
     };
 
     for (qsizetype index = 0; index < arguments.size(); ++index) {
-        const QString& argument = arguments[index];
-        if (onlyFiles || argument == QLatin1String("-") || !argument.startsWith(QLatin1Char('-'))) {
+        const QByteArray& argument = arguments[index];
+        if (onlyFiles || argument == "-" || !argument.startsWith('-')) {
             parsed.batch.files << argument;
             continue;
         }
-        if (argument == QLatin1String("--")) {
+        if (argument == "--") {
             onlyFiles = true;
-        } else if (argument == QLatin1String("--help") || argument == QLatin1String("-h")) {
+        } else if (argument == "--help" || argument == "-h") {
             parsed.action = Action::Help;
             return parsed;
-        } else if (argument == QLatin1String("--version")) {
+        } else if (argument == "--version") {
             parsed.action = Action::Version;
             return parsed;
-        } else if (argument == QLatin1String("--list-presets")) {
+        } else if (argument == "--list-presets") {
             parsed.action = Action::ListPresets;
             return parsed;
-        } else if (argument == QLatin1String("--overwrite")) {
+        } else if (argument == "--overwrite") {
             parsed.batch.overwrite = true;
-        } else if (argument == QLatin1String("--stretch")) {
+        } else if (argument == "--stretch") {
             parsed.batch.stretch = true;
-        } else if (isOption(argument, QStringLiteral("--preset"))) {
-            const std::optional<QString> name =
-                optionValue(arguments, index, QStringLiteral("--preset"));
+        } else if (isOption(argument, "--preset")) {
+            const std::optional<QByteArray> name = optionValue(arguments, index, "--preset");
             if (!name)
                 return fail(QStringLiteral("--preset 需要一个预设名称"));
             if (presetGiven)
                 return fail(QStringLiteral("--preset 只能给出一次"));
             presetGiven = true;
-            parsed.batch.presetName = *name;
-        } else if (isOption(argument, QStringLiteral("--output"))) {
-            const std::optional<QString> folder =
-                optionValue(arguments, index, QStringLiteral("--output"));
+            parsed.batch.presetName = QString::fromLocal8Bit(*name);
+        } else if (isOption(argument, "--output")) {
+            const std::optional<QByteArray> folder = optionValue(arguments, index, "--output");
             if (!folder || folder->isEmpty())
                 return fail(QStringLiteral("--output 需要一个文件夹"));
             parsed.batch.outputFolder = *folder;
-        } else if (isOption(argument, QStringLiteral("--jobs"))) {
-            const std::optional<QString> count =
-                optionValue(arguments, index, QStringLiteral("--jobs"));
+        } else if (isOption(argument, "--jobs")) {
+            const std::optional<QByteArray> count = optionValue(arguments, index, "--jobs");
             bool number = false;
             const int jobs = count ? count->toInt(&number) : 0;
             if (!number || jobs < 1 || jobs > MostJobs)
                 return fail(QStringLiteral("--jobs 需要 1 到 %1 之间的整数").arg(MostJobs));
             parsed.batch.jobs = jobs;
         } else {
-            return fail(QStringLiteral("未知选项: ") + argument);
+            return fail(QStringLiteral("未知选项: ") + shownText(argument));
         }
     }
     if (!presetGiven)

@@ -1,7 +1,7 @@
 #pragma once
 
+#include <QByteArrayList>
 #include <QString>
-#include <QStringList>
 
 namespace cli {
 
@@ -11,11 +11,11 @@ enum class Action { Convert, ListPresets, Help, Version };
 // A batch: one preset for every file, destinations in one folder.
 struct BatchRequest {
     QString presetName;
-    QString outputFolder; // empty: the program's output folder
+    QByteArray outputFolder; // empty: the program's output folder
     int jobs = 1;
     bool overwrite = false;
     bool stretch = false; // a fixed frame size is filled, whatever the picture's shape
-    QStringList files;
+    QByteArrayList files; // the names' bytes, as the system gave them
 };
 
 struct ParsedArguments {
@@ -24,7 +24,8 @@ struct ParsedArguments {
     QString usageError; // not empty: the command line is wrong, and why
 };
 
-// Reads the arguments after the program's name. `defaultJobs` is used when --jobs is not given.
-ParsedArguments parseArguments(const QStringList& arguments, int defaultJobs);
+// Reads the arguments after the program's name, as the bytes the program was given. `defaultJobs`
+// is used when --jobs is not given.
+ParsedArguments parseArguments(const QByteArrayList& arguments, int defaultJobs);
 
 } // namespace cli

@@ -2,15 +2,16 @@
 
 #include "engine/conversion_progress.h"
 
+#include <QByteArray>
 #include <QString>
 
 namespace cli {
 
 // One file of a batch: where it comes from and where its result goes (empty when no
-// destination could be formed).
+// destination could be formed), as the bytes of their names.
 struct FileJob {
-    QString source;
-    QString destination;
+    QByteArray source;
+    QByteArray destination;
 };
 
 // How a file of the batch ended.
@@ -34,7 +35,8 @@ public:
     // The file's conversion goes on: one tick of its engine, with the progress it read.
     virtual void progressed(const FileJob& job, const engine::ConversionProgress& progress,
                             const BatchCounts& counts) = 0;
-    // `reason` says why a file failed or was skipped; empty otherwise.
+    // `reason` says why a file failed or was skipped; empty otherwise. A name it quotes is kept
+    // as nameText (file_names.h) and escaped only where it is shown.
     virtual void ended(const FileJob& job, FileEnd end, const QString& reason,
                        const BatchCounts& counts) = 0;
     // Every file has ended.

@@ -1,5 +1,8 @@
 #include "cli/event_lines.h"
 
+#include "cli/file_names.h"
+#include "common/shown_name.h"
+
 #include <algorithm>
 #include <iterator>
 
@@ -7,51 +10,53 @@ namespace cli {
 
 namespace {
 
-// How a character that would break a line or a field is written.
+// How a byte that would break a line or a field is written; the escape's own backslash first,
+// so that every backslash in a field starts an escape.
 struct Escape {
-    char16_t character;
+    char byte;
     const char* written;
 };
-constexpr Escape Escapes[] = {{u'\\', "\\\\"}, {u'\t', "\\t"}, {u'\n', "\\n"}, {u'\r', "\\r"}};
+constexpr Escape Escapes[] = {{'\\', "\\\\"}, {'\t', "\\t"}, {'\n', "\\n"}, {'\r', "\\r"}};
 
 } // namespace
 
-QString escapedField(const QString& text) {
-    QString escaped;
-    escaped.reserve(text.size());
-    for (const QChar c : text) {
+QByteArray escapedField(const QByteArray& bytes) {
+    QByteArray escaped;
+    escaped.reserve(bytes.size());
+    for (const char c : bytes) {
         const auto* escape = std::find_if(std::begin(Escapes), std::end(Escapes),
-                                          [c](const Escape& e) { return e.character == c; });
+                                          [c](const Escape& e) { return e.byte == c; });
         if (escape == std::end(Escapes))
             escaped += c;
         else
-            escaped += QLatin1String(escape->written);
+            escaped += escape->written;
     }
-    return escaped;
+    return QByteArray::fromStdString(
+        common::shownName(std::string_view(escaped.data(), escaped.size())));
 }
 
 void EventLines::started(const FileJob& job, const BatchCounts&) {
-    write({QStringLiteral("start"), job.source, job.destination});
+    write({"start", job.source, job.destination});
 }
 
 void EventLines::ended(const FileJob& job, FileEnd end, const QString& reason, const BatchCounts&) {
     switch (end) {
     case FileEnd::Converted:
-        return write({QStringLiteral("done"), job.source, job.destination});
+        return write({"done", job.source, job.destination});
     case FileEnd::Failed:
-        return write({QStringLiteral("failed"), job.source, reason});
+        return write({"failed", job.source, textBytes(reason)});
     case FileEnd::Skipped:
-        return write({QStringLiteral("skipped"), job.source, reason});
+        return write({"skipped", job.source, textBytes(reason)});
     case FileEnd::Stopped:
-        return write({QStringLiteral("stopped"), job.source});
+        return write({"stopped", job.source});
     }
 }
 
-void EventLines::write(const QStringList& fields) {
-    QStringList escaped;
-    for (const QString& field : fields)
+void EventLines::write(const QByteArrayList& fields) {
+    QByteArrayList escaped;
+    for (const QByteArray& field : fields)
         escaped << escapedField(field);
-    m_output.write(escaped.join(QLatin1Char('\t')).toUtf8() + '\n');
+    m_output.write(escaped.join('\t') + '\n');
 }
 
 } // namespace cli

@@ -2,6 +2,7 @@
 
 #include "cli/batch_report.h"
 
+#include <QByteArrayList>
 #include <QIODevice>
 
 namespace cli {
@@ -12,7 +13,9 @@ namespace cli {
 //   failed <source> <reason>
 //   skipped <source> <reason>
 //   stopped <source>
-// A backslash, tab, line feed or carriage return inside a field is written as \\, \t, \n, \r.
+// A backslash, tab, line feed or carriage return inside a field is written as \\, \t, \n, \r;
+// any other control character and each byte that is not UTF-8 as \xNN. So each event is one
+// line of UTF-8 that a terminal shows as it is, and a reader gets every name's bytes back.
 class EventLines : public BatchReport {
 public:
     explicit EventLines(QIODevice& output) : m_output(output) {}
@@ -24,12 +27,12 @@ public:
                const BatchCounts& counts) override;
 
 private:
-    void write(const QStringList& fields);
+    void write(const QByteArrayList& fields);
 
     QIODevice& m_output;
 };
 
 // A field as written in an event line.
-QString escapedField(const QString& text);
+QByteArray escapedField(const QByteArray& bytes);
 
 } // namespace cli

@@ -1,5 +1,7 @@
 #include "cli/file_conversion.h"
 
+#include "cli/file_names.h"
+
 #include <QFile>
 
 namespace cli {
@@ -33,16 +35,16 @@ FileConversion::FileConversion(const QString& programFolder, std::unique_ptr<com
 
 FileConversion::~FileConversion() = default;
 
-bool FileConversion::start(const presets::Preset& preset, const QString& source,
-                           const QString& destination, bool overwrite, bool stretch,
+bool FileConversion::start(const presets::Preset& preset, const QByteArray& source,
+                           const QByteArray& destination, bool overwrite, bool stretch,
                            QString& failure) {
     static constexpr engine::JobSetting Stretch{"StretchPicture", common::VbTrue};
     m_startFailure.clear();
     m_engine.applySettings(presets::settingsOf(preset));
     if (stretch)
         m_engine.applySettings({&Stretch, 1});
-    m_engine.SourceFile(QFile::encodeName(source).toStdString());
-    m_engine.DestFile(QFile::encodeName(destination).toStdString());
+    m_engine.SourceFile(source.toStdString());
+    m_engine.DestFile(destination.toStdString());
     m_engine.ConvertMedia(overwrite ? common::VbTrue : common::VbFalse);
     watchEngine();
     if (m_engine.running())
@@ -70,7 +72,7 @@ void FileConversion::Complete() {
 }
 
 void FileConversion::ErrorEvent(std::string& ErrorMessage) {
-    m_startFailure = QString::fromStdString(ErrorMessage);
+    m_startFailure = nameText(QByteArray::fromStdString(ErrorMessage));
 }
 
 } // namespace cli

@@ -25,8 +25,8 @@ public:
 
     // Writes the preset and both paths into the engine and starts the tool. False, with the
     // engine's reason, when no run began.
-    bool start(const presets::Preset& preset, const QString& source, const QString& destination,
-               bool overwrite, bool stretch, QString& failure);
+    bool start(const presets::Preset& preset, const QByteArray& source,
+               const QByteArray& destination, bool overwrite, bool stretch, QString& failure);
     // Stops this conversion's tool; the end follows once the tool has gone.
     void stop() { m_engine.CancelConvert(); }
 

@@ -1,8 +1,7 @@
 #include "cli/live_lines.h"
 
+#include "cli/file_names.h"
 #include "engine/conversion_progress.h"
-
-#include <QFileInfo>
 
 #include <algorithm>
 #include <cmath>
@@ -46,15 +45,19 @@ QString lastColumns(const QString& text, int columns) {
 }
 
 QString scrolledLine(const FileJob& job, FileEnd end, const QString& reason) {
+    const QString source = shownText(job.source);
     switch (end) {
     case FileEnd::Converted:
-        return QStringLiteral("完成 ") + job.source + QStringLiteral(" -> ") + job.destination;
+        return QStringLiteral("完成 ") + source + QStringLiteral(" -> ") +
+               shownText(job.destination);
     case FileEnd::Failed:
-        return QStringLiteral("失败 ") + job.source + QStringLiteral(": ") + reason;
+        return QStringLiteral("失败 ") + source + QStringLiteral(": ") +
+               shownText(textBytes(reason));
     case FileEnd::Skipped:
-        return QStringLiteral("跳过 ") + job.source + QStringLiteral(": ") + reason;
+        return QStringLiteral("跳过 ") + source + QStringLiteral(": ") +
+               shownText(textBytes(reason));
     case FileEnd::Stopped:
-        return QStringLiteral("已停止 ") + job.source;
+        return QStringLiteral("已停止 ") + source;
     }
     return {};
 }
@@ -129,7 +132,7 @@ void LiveLines::redraw(const QString& scrolled, const BatchCounts& counts) {
     if (!scrolled.isEmpty())
         text += scrolled + QLatin1Char('\n');
     for (const Line& line : m_lines)
-        text += liveLine(QFileInfo(line.source).fileName(), line.progress, m_columns) +
+        text += liveLine(shownText(fileNameOf(line.source)), line.progress, m_columns) +
                 QLatin1Char('\n');
     text += lastColumns(totalLine(counts), m_columns - 1);
     m_drawnLines = static_cast<int>(m_lines.size()) + 1;

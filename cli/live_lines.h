@@ -25,7 +25,7 @@ public:
 
 private:
     struct Line {
-        QString source;
+        QByteArray source;
         engine::ConversionProgress progress;
     };
 
@@ -39,7 +39,8 @@ private:
 
 // "0:07", "12:34", "1:02:03".
 QString clockText(double seconds);
-// A running file's live line, at most `columns` wide: the name loses its front when too long.
+// A running file's live line, at most `columns` wide: the name (as shown) loses its front when
+// too long.
 // Without a known duration it shows the media time converted instead of percent and time left.
 QString liveLine(const QString& name, const engine::ConversionProgress& progress, int columns);
 // The total line under the live lines.

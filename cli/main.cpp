@@ -3,15 +3,16 @@
 #include "cli/batch.h"
 #include "cli/batch_arguments.h"
 #include "cli/event_lines.h"
+#include "cli/file_names.h"
 #include "cli/live_lines.h"
 #include "cli/preset_lookup.h"
 #include "cli/stop_signals.h"
 #include "output_folder/output_folder.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 
+#include <filesystem>
 #include <memory>
 #include <sched.h>
 #include <sys/ioctl.h>
@@ -80,8 +81,8 @@ void printSummary(QFile& errors, const cli::Batch& batch) {
     if (!batch.failures().empty()) {
         print(errors, QStringLiteral("%1 个文件失败:\n").arg(batch.failures().size()));
         for (const auto& [job, reason] : batch.failures())
-            print(errors, QStringLiteral("  ") + job.source + QStringLiteral(": ") + reason +
-                              QLatin1Char('\n'));
+            print(errors, QStringLiteral("  ") + cli::shownText(job.source) + QStringLiteral(": ") +
+                              cli::shownText(cli::textBytes(reason)) + QLatin1Char('\n'));
     }
     const int unfinished = counts.total - counts.converted - counts.failed - counts.skipped;
     if (unfinished > 0)
@@ -91,6 +92,10 @@ void printSummary(QFile& errors, const cli::Batch& batch) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // The arguments as given: a file name is bytes, and decoding it could change it.
+    QByteArrayList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QByteArray(argv[i]);
     QCoreApplication application(argc, argv);
     QFile output;
     QFile errors;
@@ -99,8 +104,7 @@ int main(int argc, char** argv) {
     output.open(STDOUT_FILENO, QIODevice::WriteOnly | QIODevice::Unbuffered);
     errors.open(STDERR_FILENO, QIODevice::WriteOnly | QIODevice::Unbuffered);
 
-    const cli::ParsedArguments parsed =
-        cli::parseArguments(QCoreApplication::arguments().mid(1), processorCount());
+    const cli::ParsedArguments parsed = cli::parseArguments(arguments, processorCount());
     if (!parsed.usageError.isEmpty())
         return usageError(errors, parsed.usageError);
     switch (parsed.action) {
@@ -129,12 +133,15 @@ int main(int argc, char** argv) {
     }
 
     const QString programFolder = QCoreApplication::applicationDirPath();
-    QString outputFolder = request.outputFolder.isEmpty()
-                               ? output_folder::outputFolder(programFolder)
-                               : QDir::cleanPath(request.outputFolder) + QDir::separator();
-    if (!QDir().mkpath(outputFolder)) {
-        print(errors, QStringLiteral("brevox-convert: 无法创建输出文件夹 ") + outputFolder +
-                          QLatin1Char('\n'));
+    const QByteArray outputFolder =
+        request.outputFolder.isEmpty()
+            ? QFile::encodeName(output_folder::outputFolder(programFolder))
+            : request.outputFolder + (request.outputFolder.endsWith('/') ? "" : "/");
+    std::error_code error;
+    std::filesystem::create_directories(outputFolder.toStdString(), error);
+    if (!std::filesystem::is_directory(outputFolder.toStdString(), error)) {
+        print(errors, QStringLiteral("brevox-convert: 无法创建输出文件夹 ") +
+                          cli::shownText(outputFolder) + QLatin1Char('\n'));
         return FailureStatus;
     }
 

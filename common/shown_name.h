@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/utf8_sequence.h"
+
 #include <string>
 #include <string_view>
 
@@ -20,48 +22,16 @@ inline std::string shownName(std::string_view bytes) {
     };
     std::size_t i = 0;
     while (i < bytes.size()) {
-        const auto lead = static_cast<unsigned char>(bytes[i]);
-        std::size_t length = 0;
-        char32_t value = 0;
-        char32_t minimum = 0;
-        if (lead < 0x80) {
-            length = 1;
-            value = lead;
-        } else if (lead >= 0xC2 && lead <= 0xDF) {
-            length = 2;
-            value = lead & 0x1F;
-            minimum = 0x80;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            length = 3;
-            value = lead & 0x0F;
-            minimum = 0x800;
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            length = 4;
-            value = lead & 0x07;
-            minimum = 0x10000;
-        }
-        bool valid = length != 0 && i + length <= bytes.size();
-        for (std::size_t k = 1; valid && k < length; ++k) {
-            const auto byte = static_cast<unsigned char>(bytes[i + k]);
-            valid = (byte & 0xC0) == 0x80;
-            value = (value << 6) | (byte & 0x3F);
-        }
-        // Overlong forms, surrogates and values past U+10FFFF are not characters.
-        valid =
-            valid && value >= minimum && value <= 0x10FFFF && !(value >= 0xD800 && value <= 0xDFFF);
-        if (!valid) {
-            escape(lead);
-            ++i;
-            continue;
-        }
-        const bool control = value < 0x20 || (value >= 0x7F && value <= 0x9F);
-        for (std::size_t k = 0; k < length; ++k) {
-            if (control)
+        const Utf8Sequence sequence = utf8SequenceAt(bytes, i);
+        const bool control =
+            sequence.value < 0x20 || (sequence.value >= 0x7F && sequence.value <= 0x9F);
+        for (std::size_t k = 0; k < sequence.length; ++k) {
+            if (!sequence.valid || control)
                 escape(static_cast<unsigned char>(bytes[i + k]));
             else
                 shown += bytes[i + k];
         }
-        i += length;
+        i += sequence.length;
     }
     return shown;
 }

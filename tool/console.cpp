@@ -2,6 +2,8 @@
 
 #include "tool_error.h"
 
+#include "common/utf8_sequence.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <mutex>
@@ -53,19 +55,27 @@ std::string oneLine(std::string_view text) {
     static const char digits[] = "0123456789abcdef";
     std::string line;
     line.reserve(text.size());
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (c == '\n') {
+    std::size_t i = 0;
+    while (i < text.size()) {
+        // A file name is bytes: one that is not UTF-8 still makes a line of valid UTF-8.
+        const common::Utf8Sequence sequence = common::utf8SequenceAt(text, i);
+        const bool control =
+            sequence.value < 0x20 || (sequence.value >= 0x7F && sequence.value <= 0x9F);
+        if (text[i] == '\n') {
             line += "\\n";
-        } else if (c == '\r') {
+        } else if (text[i] == '\r') {
             line += "\\r";
-        } else if (byte < 0x20 || byte == 0x7F) {
-            line += "\\x";
-            line += digits[byte >> 4];
-            line += digits[byte & 0xF];
+        } else if (!sequence.valid || control) {
+            for (std::size_t k = 0; k < sequence.length; ++k) {
+                const auto byte = static_cast<unsigned char>(text[i + k]);
+                line += "\\x";
+                line += digits[byte >> 4];
+                line += digits[byte & 0xF];
+            }
         } else {
-            line += c;
+            line += text.substr(i, sequence.length);
         }
+        i += sequence.length;
     }
     return line;
 }

@@ -14,7 +14,8 @@ void printWarning(std::string_view text);
 // duration it states, and what was there has been converted.
 void printSourceIncomplete(double convertedSeconds, double statedSeconds);
 
-// The text with line breaks and other control characters escaped: \n, \r, \xHH.
+// The text with line breaks and other control characters (C0, DEL, C1) escaped, and each byte
+// that is not part of valid UTF-8: \n, \r, \xhh.
 std::string oneLine(std::string_view text);
 // A file name in double quotes for an output line; its quotes and backslashes are escaped
 // with a backslash as well, so the name can be read back exactly.

@@ -10,8 +10,10 @@ using cli::parseArguments;
 
 constexpr int DefaultJobs = 3;
 
-QStringList split(const char* arguments) {
-    return QString::fromUtf8(arguments).split(QLatin1Char('|'), Qt::SkipEmptyParts);
+QByteArrayList split(const char* arguments) {
+    QByteArrayList parts = QByteArray(arguments).split('|');
+    parts.removeAll(QByteArray());
+    return parts;
 }
 
 struct Accepted {
@@ -35,7 +37,7 @@ TEST_P(AcceptedArguments, GiveTheirRequest) {
     if (c.action != Action::Convert)
         return;
     EXPECT_EQ(parsed.batch.presetName, QString::fromUtf8(c.preset));
-    EXPECT_EQ(parsed.batch.outputFolder, QString::fromUtf8(c.output));
+    EXPECT_EQ(parsed.batch.outputFolder, QByteArray(c.output));
     EXPECT_EQ(parsed.batch.jobs, c.jobs);
     EXPECT_EQ(parsed.batch.overwrite, c.overwrite);
     EXPECT_EQ(parsed.batch.files, split(c.files));

@@ -20,7 +20,7 @@ namespace {
 // What a batch reported, in order.
 struct Recorder : cli::BatchReport {
     void started(const cli::FileJob& job, const cli::BatchCounts&) override {
-        events << QStringLiteral("start ") + QFileInfo(job.source).fileName();
+        events << QStringLiteral("start ") + QFileInfo(QFile::decodeName(job.source)).fileName();
     }
     void progressed(const cli::FileJob&, const engine::ConversionProgress&,
                     const cli::BatchCounts&) override {
@@ -29,7 +29,8 @@ struct Recorder : cli::BatchReport {
     void ended(const cli::FileJob& job, cli::FileEnd end, const QString&,
                const cli::BatchCounts&) override {
         const char* words[] = {"done ", "failed ", "skipped ", "stopped "};
-        events << QLatin1String(words[static_cast<int>(end)]) + QFileInfo(job.source).fileName();
+        events << QLatin1String(words[static_cast<int>(end)]) +
+                      QFileInfo(QFile::decodeName(job.source)).fileName();
     }
     QStringList events;
     int progressEvents = 0;
@@ -98,6 +99,12 @@ protected:
     QString outputFolder() const {
         return m_top.filePath(QStringLiteral("out")) + QLatin1Char('/');
     }
+    static QByteArrayList names(const QStringList& files) {
+        QByteArrayList bytes;
+        for (const QString& file : files)
+            bytes << QFile::encodeName(file);
+        return bytes;
+    }
 
     QStringList tinyFiles(int count) {
         QStringList files;
@@ -125,7 +132,7 @@ protected:
     cli::BatchSettings settings(int jobs) {
         cli::BatchSettings settings{programFolder(),
                                     cli::presetNamed(QStringLiteral("MPEG Layer-3 (MP3 128K)")),
-                                    outputFolder(), false, jobs};
+                                    QFile::encodeName(outputFolder()), false, jobs};
         settings.makeTimer = [this] { return m_timers.make(); };
         return settings;
     }
@@ -143,7 +150,7 @@ TEST_F(BatchWakeup, ManyTinyFilesConvertWithoutASingleTick) {
         const QStringList files = tinyFiles(12);
         Recorder report;
         bool finished = false;
-        cli::Batch batch(settings(jobs), files, report, [&finished] {
+        cli::Batch batch(settings(jobs), names(files), report, [&finished] {
             finished = true;
             QCoreApplication::exit(0);
         });
@@ -174,7 +181,7 @@ TEST_F(BatchWakeup, AStoppedSilentToolEndsTheBatchWithoutATick) {
     const QStringList files = tinyFiles(3);
     Recorder report;
     bool finished = false;
-    cli::Batch batch(settings(2), files, report, [&finished] {
+    cli::Batch batch(settings(2), names(files), report, [&finished] {
         finished = true;
         QCoreApplication::exit(0);
     });

@@ -10,8 +10,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <csignal>
 #include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
 
 namespace {
 
@@ -281,6 +285,90 @@ TEST_F(ConvertProgram, OnATerminalItDrawsLiveLinesAndTheTotal) {
     EXPECT_TRUE(shown.contains(QStringLiteral("共 1 个: 完成 1, 失败 0, 跳过 0, 进行中 0, 等待 0")))
         << shown.toStdString();
     EXPECT_EQ(codecsOf(output(QStringLiteral("tone.mp3"))), QStringLiteral("mp3"));
+}
+
+// A word for sh that stands for exactly these bytes, whatever they are: printf writes each byte
+// from its octal escape.
+QString shellWord(const QByteArray& bytes) {
+    QString word = QStringLiteral("\"$(printf '");
+    for (const char c : bytes) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (std::isalnum(byte) || byte == '/' || byte == '.' || byte == '_' || byte == '-')
+            word += QLatin1Char(c);
+        else
+            word += QStringLiteral("\\%1").arg(byte, 3, 8, QLatin1Char('0'));
+    }
+    return word + QStringLiteral("')\"");
+}
+
+// The bytes of every name in a folder.
+std::set<std::string> namesIn(const QString& folder) {
+    std::set<std::string> names;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(QFile::encodeName(folder).toStdString()))
+        names.insert(entry.path().filename().native());
+    return names;
+}
+
+// Names that are not UTF-8 or hold terminal controls are converted under their own bytes, and
+// shown only escaped: in the event lines, the live lines and the closing summary.
+TEST_F(ConvertProgram, NamesAreBytesFromTheCommandLineToTheResult) {
+    const std::string in = QFile::encodeName(inputFolder()).toStdString() + "/";
+    const QString tone = makeTone(QStringLiteral("tone.wav"));
+    for (const char* name : {"caf\xe9.wav", "\x1b]0;owned\x07\xc2\x9b.wav"})
+        ASSERT_TRUE(std::filesystem::copy_file(QFile::encodeName(tone).toStdString(), in + name));
+    QFile::remove(tone);
+    {
+        std::ofstream bad(in + "bad\x1b[2J\xff.wav");
+        bad << "no media here\n";
+    }
+    QString command = QStringLiteral("exec '%1' --preset 'MPEG Layer-3 (MP3 128K)' --output '%2'")
+                          .arg(program(), outputFolder());
+    for (const char* name : {"caf\xe9.wav", "bad\x1b[2J\xff.wav", "\x1b]0;owned\x07\xc2\x9b.wav"})
+        command += QLatin1Char(' ') + shellWord(QByteArray::fromStdString(in + name));
+
+    for (const bool terminal : {false, true}) {
+        SCOPED_TRACE(terminal);
+        // QDir cannot name these files; the bytes can.
+        std::filesystem::remove_all(QFile::encodeName(outputFolder()).toStdString());
+        QProcess process;
+        if (terminal)
+            process.start(QStringLiteral("script"), {"-qefc", command, "/dev/null"});
+        else
+            process.start(QStringLiteral("sh"), {"-c", command});
+        ASSERT_TRUE(process.waitForFinished(120000));
+        EXPECT_EQ(process.exitCode(), 1);
+        const QByteArray output = process.readAllStandardOutput();
+        const QByteArray errors = process.readAllStandardError();
+        const QByteArray shown = output + errors;
+
+        EXPECT_EQ(namesIn(outputFolder()),
+                  (std::set<std::string>{"caf\xe9.mp3", "\x1b]0;owned\x07\xc2\x9b.mp3"}));
+        for (const char* name : {"caf\xe9.mp3", "\x1b]0;owned\x07\xc2\x9b.mp3"})
+            EXPECT_GT(std::filesystem::file_size(QFile::encodeName(outputFolder()).toStdString() +
+                                                 "/" + name),
+                      1000u);
+        // The summary, on standard error or on the terminal, names the failed file escaped.
+        EXPECT_TRUE(shown.contains("bad\\x1B[2J\\xFF.wav: ")) << shown.toStdString();
+        if (terminal) {
+            EXPECT_TRUE(
+                shown.contains("完成 " + QByteArray::fromStdString(in) + "caf\\xE9.wav -> "))
+                << shown.toStdString();
+            QByteArray withoutRedraw = shown;
+            withoutRedraw.replace("\x1b[2K", "").replace("\x1b[A", "");
+            EXPECT_FALSE(withoutRedraw.contains('\x1b')) << shown.toStdString();
+        } else {
+            EXPECT_TRUE(
+                output.contains("done\t" + QByteArray::fromStdString(in) + "caf\\xE9.wav\t"))
+                << output.toStdString();
+            EXPECT_TRUE(output.contains("/\\x1B]0;owned\\x07\\xC2\\x9B.mp3\n"))
+                << output.toStdString();
+            EXPECT_FALSE(shown.contains('\x1b')) << shown.toStdString();
+        }
+        EXPECT_FALSE(shown.contains('\x07'));
+        EXPECT_FALSE(shown.contains("\xc2\x9b"));
+    }
+    std::filesystem::remove_all(QFile::encodeName(m_top.path()).toStdString());
 }
 
 struct StopCase {

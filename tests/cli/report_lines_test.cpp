@@ -1,5 +1,6 @@
 // What a batch prints: plain event lines for scripts, live lines for a terminal.
 #include "cli/event_lines.h"
+#include "cli/file_names.h"
 #include "cli/live_lines.h"
 
 #include <QBuffer>
@@ -29,8 +30,8 @@ TEST(EventLines, OneTabSeparatedLinePerEventWithFieldsEscaped) {
     buffer.open(QIODevice::WriteOnly);
     cli::EventLines events(buffer);
     const cli::BatchCounts counts;
-    const FileJob song{QStringLiteral("/m/我的 歌.wav"), QStringLiteral("/o/我的 歌.mp3")};
-    const FileJob odd{QStringLiteral("/m/a\tb\\c\nd.wav"), QStringLiteral("/o/a\tb\\c\nd.mp3")};
+    const FileJob song{"/m/我的 歌.wav", "/o/我的 歌.mp3"};
+    const FileJob odd{"/m/a\tb\\c\nd.wav", "/o/a\tb\\c\nd.mp3"};
     events.started(song, counts);
     events.progressed(song, progress(50.0, 1.0, 2.0, 3.0), counts);
     events.ended(song, FileEnd::Converted, {}, counts);
@@ -45,6 +46,24 @@ TEST(EventLines, OneTabSeparatedLinePerEventWithFieldsEscaped) {
                              "failed\t/m/a\\tb\\\\c\\nd.wav\tno stream\\r\\nat all\n"
                              "skipped\t/m/我的 歌.wav\texists\n"
                              "stopped\t/m/a\\tb\\\\c\\nd.wav\n"));
+}
+
+// Names are bytes: what is not UTF-8 and every control character reaches a line only as an
+// escape, so a name can neither break a line nor drive the terminal.
+TEST(EventLines, NamesThatAreNotTextOrHoldControlsAreEscaped) {
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    cli::EventLines events(buffer);
+    const cli::BatchCounts counts;
+    const FileJob latin{"/m/caf\xe9.wav", "/o/caf\xe9.mp3"};
+    const FileJob hostile{"/m/\x1b]0;owned\x07\xc2\x9b"
+                          "2J.wav",
+                          "/o/x.mp3"};
+    events.started(latin, counts);
+    events.ended(hostile, FileEnd::Failed, cli::nameText("exists: /o/caf\xe9\x1b[m.mp3"), counts);
+    EXPECT_EQ(buffer.data(), QByteArray("start\t/m/caf\\xE9.wav\t/o/caf\\xE9.mp3\n"
+                                        "failed\t/m/\\x1B]0;owned\\x07\\xC2\\x9B2J.wav\t"
+                                        "exists: /o/caf\\xE9\\x1B[m.mp3\n"));
 }
 
 TEST(LiveLines, ClockText) {
@@ -74,7 +93,7 @@ TEST(LiveLines, FinishedFilesScrollAboveTheLiveBlockWhichIsRedrawnInPlace) {
     buffer.open(QIODevice::WriteOnly);
     cli::LiveLines live(buffer, 80);
     cli::BatchCounts counts{2, 0, 0, 0, 0, 1};
-    const FileJob a{QStringLiteral("/m/a.wav"), QStringLiteral("/o/a.mp3")};
+    const FileJob a{"/m/a.wav", "/o/a.mp3"};
     live.started(a, counts);
     const QByteArray first = buffer.data();
     EXPECT_EQ(QString::fromUtf8(first),
@@ -87,6 +106,28 @@ TEST(LiveLines, FinishedFilesScrollAboveTheLiveBlockWhichIsRedrawnInPlace) {
               QStringLiteral("\r\x1b[2K\x1b[A\r\x1b[2K"
                              "完成 /m/a.wav -> /o/a.mp3\n"
                              "共 2 个: 完成 1, 失败 0, 跳过 0, 进行中 0, 等待 1"));
+}
+
+TEST(LiveLines, NamesAreShownEscapedInLiveAndFinishedLines) {
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    cli::LiveLines live(buffer, 80);
+    cli::BatchCounts counts{1, 0, 0, 0, 0, 1};
+    const FileJob job{"/m/caf\xe9\x1b[2J\n.wav", "/o/caf\xe9\x1b[2J\n.mp3"};
+    live.started(job, counts);
+    counts = {1, 0, 1, 0, 0, 0};
+    live.ended(job, FileEnd::Failed, cli::nameText("bad \x07 /o/caf\xe9"), counts);
+    const QString shown = QString::fromUtf8(buffer.data());
+    EXPECT_TRUE(shown.contains(QStringLiteral("已转    0:00 caf\\xE9\\x1B[2J\\x0A.wav\n")))
+        << shown.toStdString();
+    EXPECT_TRUE(shown.contains(QStringLiteral("失败 /m/caf\\xE9\\x1B[2J\\x0A.wav: bad \\x07 "
+                                              "/o/caf\\xE9\n")))
+        << shown.toStdString();
+    // The only escape characters left are the redraw's own: clear line and line up.
+    QString withoutRedraw = shown;
+    withoutRedraw.remove(QStringLiteral("\x1b[2K")).remove(QStringLiteral("\x1b[A"));
+    EXPECT_FALSE(withoutRedraw.contains(QChar(0x1b))) << shown.toStdString();
+    EXPECT_FALSE(withoutRedraw.contains(QChar(0x07)));
 }
 
 } // namespace

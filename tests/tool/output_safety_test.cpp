@@ -212,4 +212,21 @@ TEST_F(OutputSafety, NamesWithLineBreaksAndControlCharactersStayOnOneLine) {
     EXPECT_NE(missing.lastLine().find("no\\nsuch.wav"), std::string::npos) << missing.output;
 }
 
+// A name that is not UTF-8, or holds a C1 control, is opened and written under its own bytes;
+// its lines are valid UTF-8 and name it with escapes the engine reads back.
+TEST_F(OutputSafety, NamesThatAreNotUtf8AreConvertedUnderTheirOwnBytes) {
+    const std::string source = "caf\xe9\xc2\x9b.wav";
+    const std::string destination = "caf\xe9\xc2\x9b-out.wav";
+    fs::copy_file(file("short.wav"), file(source));
+    const ToolRun run = runTool({"-i", file(source).string(), "-y", file(destination).string()});
+
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(fs::exists(file(destination)));
+    EXPECT_NE(run.output.find("caf\\xe9\\xc2\\x9b.wav\""), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("done: \"" + file("caf").string() + "\\xe9\\xc2\\x9b-out.wav\""),
+              std::string::npos)
+        << run.output;
+    EXPECT_EQ(run.output.find('\xe9'), std::string::npos) << run.output;
+}
+
 } // namespace
