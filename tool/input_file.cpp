@@ -1,5 +1,6 @@
 #include "input_file.h"
 
+#include "input_limits.h"
 #include "named_source.h"
 #include "tool_error.h"
 
@@ -7,6 +8,7 @@
 #include <cmath>
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 extern "C" {
 #include <libavutil/dict.h>
@@ -62,6 +64,20 @@ int rotationOf(const AVStream* stream) {
     return static_cast<int>(((quarters % 4) + 4) % 4) * 90;
 }
 
+// Looking into the streams decodes a few pictures: none larger than the tool takes.
+int findStreamInfo(AVFormatContext* context) {
+    std::vector<AVDictionary*> settings(context->nb_streams, nullptr);
+    for (AVDictionary*& setting : settings) {
+        av_dict_set_int(&setting, "max_pixels", largestPicturePixels, 0);
+    }
+    const int found =
+        avformat_find_stream_info(context, settings.empty() ? nullptr : settings.data());
+    for (AVDictionary*& setting : settings) {
+        av_dict_free(&setting);
+    }
+    return found;
+}
+
 std::string seconds(int64_t micros) {
     char text[32];
     std::snprintf(text, sizeof text, "%.2f s", static_cast<double>(micros) / AV_TIME_BASE);
@@ -82,7 +98,7 @@ InputFile::InputFile(const std::string& path) {
         raw->max_analyze_duration =
             std::max<int64_t>(raw->max_analyze_duration, 30 * static_cast<int64_t>(AV_TIME_BASE));
     }
-    const int found = avformat_find_stream_info(raw, nullptr);
+    const int found = findStreamInfo(raw);
     if (found < 0) {
         throw ToolError("cannot read the streams of " + path + ": " + avErrorText(found),
                         source.recognised ? FailureKind::Damaged : FailureKind::NotMedia);
@@ -95,6 +111,13 @@ InputFile::InputFile(const std::string& path) {
     }
     m_video = chooseStream(raw, AVMEDIA_TYPE_VIDEO);
     m_audio = chooseStream(raw, AVMEDIA_TYPE_AUDIO);
+    // Before a single picture or sample of the conversion is decoded.
+    if (m_video != nullptr && m_video->codecpar->width > 0 && m_video->codecpar->height > 0) {
+        checkPictureLimits(m_video->codecpar->width, m_video->codecpar->height);
+    }
+    if (m_audio != nullptr && m_audio->codecpar->sample_rate > 0) {
+        checkSoundLimits(m_audio->codecpar->sample_rate, m_audio->codecpar->ch_layout.nb_channels);
+    }
     if (m_video != nullptr && (m_video->codecpar->width <= 0 || m_video->codecpar->height <= 0 ||
                                m_video->codecpar->format < 0)) {
         m_video = nullptr;

@@ -2,6 +2,7 @@
 
 #include "amr_nb_encoder.h"
 #include "codec_encoder.h"
+#include "input_limits.h"
 #include "tool_error.h"
 
 #include <algorithm>
@@ -30,6 +31,8 @@ CodecContextPtr openDecoder(AVStream* stream, int threads) {
     }
     check(avcodec_parameters_to_context(context.get(), stream->codecpar), "cannot set up decoding");
     context->pkt_timebase = stream->time_base;
+    // A picture that grows midway beyond what the tool takes is refused as damage.
+    context->max_pixels = largestPicturePixels;
     context->thread_count = threads;
     context->thread_type = FF_THREAD_FRAME | FF_THREAD_SLICE;
     check(avcodec_open2(context.get(), codec, nullptr),
@@ -316,6 +319,12 @@ void StreamPipeline::filter(AVFrame* frame, int64_t end, const FrameOut& out) {
     if (shape != m_shape) {
         // Filters such as yadif cannot follow a change of picture size or sample format:
         // finish the old graph and start a new one for the new shape.
+        if (const auto* video = std::get_if<VideoShape>(&shape)) {
+            checkPictureLimits(video->width, video->height);
+        } else {
+            const auto& audio = std::get<AudioShape>(shape);
+            checkSoundLimits(audio.sampleRate, audio.channels);
+        }
         m_filters->close(m_filteredEnd);
         pullFilteredFrames(out);
         m_shape = shape;

@@ -74,6 +74,22 @@ protected:
         writeText(s_folder->path() / "headerless.mkv", mkv.substr(mkv.find("\x18\x53\x80\x67")));
         writeText(s_folder->path() / "stub.mkv", mkv.substr(0, 60));
         writeText(s_folder->path() / "tune.mp4", chiptune());
+
+        // Sound and pictures beyond what the tool takes, and at its limits.
+        writeWav(s_folder->path() / "1hz.wav", 1, 1, 2000);
+        writeWav(s_folder->path() / "800khz.wav", 800000, 1, 0.01);
+        writeWav(s_folder->path() / "255ch.wav", 8000, 255, 0.01);
+        writeWav(s_folder->path() / "1000hz.wav", 1000, 1, 1);
+        writeWav(s_folder->path() / "768khz.wav", 768000, 2, 0.2);
+        for (const char* size : {"16400x8", "16384x8"}) {
+            runFfmpeg({"-f", "lavfi", "-i", std::string("testsrc2=size=") + size + ":rate=25",
+                       "-frames:v", "2", "-pix_fmt", "yuv420p",
+                       (s_folder->path() / (std::string(size) + ".y4m")).string()});
+        }
+        // A stream header stating 82 megapixels, with the start of its first picture.
+        writeText(s_folder->path() / "82mp.y4m",
+                  "YUV4MPEG2 W10000 H8200 F25:1 Ip A1:1 C420jpeg\nFRAME\n" +
+                      std::string(4096, '\x80'));
     }
     static void TearDownTestSuite() {
         delete s_folder;
@@ -107,6 +123,26 @@ const FailureCase failureCases[] = {
      "headerless.mkv",
      "damaged"},
     {"MatroskaCutInItsHeader", {"-i", "@/stub.mkv", "-y", "@/out.avi"}, "stub.mkv", "damaged"},
+    {"SampleRateOfOneHertz",
+     {"-i", "@/1hz.wav", "-y", "@/out.mp3"},
+     "1000 to 768000 Hz",
+     "beyond-limits"},
+    {"SampleRateAbove768kHz",
+     {"-i", "@/800khz.wav", "-y", "@/out.mp3"},
+     "1000 to 768000 Hz",
+     "beyond-limits"},
+    {"PicturesWiderThan16384",
+     {"-i", "@/16400x8.y4m", "-y", "@/out.avi"},
+     "16384 pixels on a side",
+     "beyond-limits"},
+    {"PicturesOfMoreThan80Megapixels",
+     {"-i", "@/82mp.y4m", "-y", "@/out.avi"},
+     "80 megapixels",
+     "beyond-limits"},
+    {"TwoHundredFiftyFiveChannels",
+     {"-i", "@/255ch.wav", "-y", "@/out.mp3"},
+     "255 audio channels",
+     "unsupported-setting"},
     {"UnknownVideoCodec",
      {"-i", "@/clip.avi", "-y", "-vcodec", "nosuchcodec", "@/out.avi"},
      "-vcodec",
@@ -182,6 +218,28 @@ TEST_P(FailureTable, EndsWithAnErrorLineAndLeavesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(Table, FailureTable, ::testing::ValuesIn(failureCases),
                          [](const auto& param) { return std::string(param.param.name); });
+
+TEST_F(Failures, InputsAtTheLimitsConvert) {
+    struct LimitCase {
+        const char* name;
+        std::vector<std::string> arguments;
+    };
+    const LimitCase limits[] = {
+        {"LowestSampleRate", {"-i", "@/1000hz.wav", "-y", "@/limit.mp3"}},
+        {"HighestSampleRate", {"-i", "@/768khz.wav", "-y", "@/limit.mp3"}},
+        {"WidestPicture", {"-i", "@/16384x8.y4m", "-y", "-s", "320x240", "@/limit.avi"}},
+    };
+    for (const LimitCase& limit : limits) {
+        std::vector<std::string> arguments;
+        for (const std::string& word : limit.arguments) {
+            arguments.push_back(expand(word, s_folder->path()));
+        }
+        const ToolRun run = runTool(arguments);
+        EXPECT_EQ(run.exitCode, 0) << limit.name << "\n" << run.output;
+        EXPECT_TRUE(run.lastLine().starts_with("done: ")) << run.output;
+        std::filesystem::remove(arguments.back());
+    }
+}
 
 TEST_F(Failures, ExistingDestinationWithoutOverwriteIsKept) {
     const auto destination = s_folder->path() / "kept.mp3";
