@@ -78,6 +78,10 @@ int findStreamInfo(AVFormatContext* context) {
     return found;
 }
 
+// A header's rate outside these comes from damage or a millisecond time base, not the film.
+constexpr double lowestFrameRate = 1;
+constexpr double highestFrameRate = 240;
+
 std::string seconds(int64_t micros) {
     char text[32];
     std::snprintf(text, sizeof text, "%.2f s", static_cast<double>(micros) / AV_TIME_BASE);
@@ -133,13 +137,36 @@ InputFile::InputFile(const std::string& path) {
     }
 }
 
+AVRational InputFile::videoFrameRate() const {
+    if (m_video == nullptr) {
+        return AVRational{0, 1};
+    }
+    const auto believable = [](AVRational rate) {
+        return rate.num > 0 && rate.den > 0 && av_q2d(rate) >= lowestFrameRate &&
+               av_q2d(rate) <= highestFrameRate;
+    };
+    // The header's average first; then the rate the library found in the packets' timestamps
+    // (a header written with a millisecond time base says 1000); then pictures over time.
+    for (const AVRational rate : {m_video->avg_frame_rate, m_video->r_frame_rate}) {
+        if (believable(rate)) {
+            return rate;
+        }
+    }
+    if (m_video->nb_frames > 0 && m_video->duration > 0) {
+        AVRational counted{0, 1};
+        av_reduce(&counted.num, &counted.den, m_video->nb_frames * m_video->time_base.den,
+                  m_video->duration * m_video->time_base.num, 1 << 16);
+        if (believable(counted)) {
+            return counted;
+        }
+    }
+    return AVRational{0, 1};
+}
+
 InputSummary InputFile::summary() const {
     InputSummary summary;
     if (m_video != nullptr) {
-        AVRational rate = m_video->avg_frame_rate;
-        if (rate.num <= 0 || rate.den <= 0) {
-            rate = m_video->r_frame_rate;
-        }
+        const AVRational rate = videoFrameRate();
         summary.video = VideoSource{m_video->codecpar->width, m_video->codecpar->height, rate,
                                     av_guess_sample_aspect_ratio(m_context.get(), m_video, nullptr),
                                     rotationOf(m_video)};

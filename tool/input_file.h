@@ -19,6 +19,8 @@ public:
     AVStream* videoStream() const { return m_video; }
     AVStream* audioStream() const { return m_audio; }
     InputSummary summary() const;
+    // The video's picture rate where it is believable, {0, 1} where no source of it is.
+    AVRational videoFrameRate() const;
     // Lets the demuxer skip every stream but these: their packets are never read.
     void readOnly(const std::vector<const AVStream*>& streams);
     // Microseconds; 0 when the container does not say.

@@ -86,9 +86,12 @@ std::vector<std::string> uprightFilters(int rotation) {
     }
 }
 
-std::string videoChain(const VideoPlan& plan, AVRational sourceRate) {
+// The deinterlacer needs three rows and columns: smaller pictures are taken as they are.
+constexpr int smallestDeinterlaced = 3;
+
+std::string videoChain(const VideoPlan& plan, AVRational sourceRate, bool deinterlace) {
     std::vector<std::string> filters;
-    if (plan.deinterlace) {
+    if (deinterlace) {
         // Progressive frames pass through untouched. Fields are rows of the stored picture,
         // so this comes before any turn.
         filters.push_back("yadif=mode=send_frame:parity=auto:deint=interlaced");
@@ -186,12 +189,10 @@ StreamPipeline::StreamPipeline(CodecContextPtr decoder, FrameClock clock, Muxer&
       m_decoderTimeBase(m_decoder->pkt_timebase), m_muxer(muxer), m_clock(clock),
       m_decoded(makeFrame()), m_filtered(makeFrame()), m_packet(makePacket()) {}
 
-std::unique_ptr<StreamPipeline> StreamPipeline::forVideo(AVStream* input,
+std::unique_ptr<StreamPipeline> StreamPipeline::forVideo(AVStream* input, AVRational sourceRate,
                                                          const SourceTiming& timing,
                                                          const VideoPlan& plan, Muxer& muxer,
                                                          TimestampRepairs& repairs) {
-    const AVRational sourceRate =
-        input->avg_frame_rate.num > 0 ? input->avg_frame_rate : input->r_frame_rate;
     FrameClock clock(input->time_base, sourceRate,
                      av_rescale_q(timing.startMicros, AV_TIME_BASE_Q, input->time_base),
                      timing.boundGaps, repairs);
@@ -199,7 +200,10 @@ std::unique_ptr<StreamPipeline> StreamPipeline::forVideo(AVStream* input,
         openDecoder(input, videoDecoderThreads(input->codecpar, sourceRate, plan)), clock, muxer));
     const AVCodecContext* decoder = pipeline->m_decoder.get();
     pipeline->m_sourceRate = sourceRate;
-    pipeline->m_chain = videoChain(plan, pipeline->m_sourceRate);
+    pipeline->m_chain = videoChain(plan, sourceRate, plan.deinterlace);
+    pipeline->m_smallPictureChain = videoChain(plan, sourceRate, false);
+    pipeline->m_outputFrameTicks =
+        av_rescale_q_rnd(1, av_inv_q(plan.frameRate), input->time_base, AV_ROUND_UP);
     pipeline->m_shape = VideoShape{decoder->width, decoder->height, decoder->pix_fmt};
     pipeline->m_pictureBytes = static_cast<std::size_t>(std::max(
         0, av_image_get_buffer_size(decoder->pix_fmt, decoder->width, decoder->height, 1)));
@@ -211,6 +215,8 @@ std::unique_ptr<StreamPipeline> StreamPipeline::forVideo(AVStream* input,
     pipeline->m_encoder = std::move(encoder);
     pipeline->m_outputIndex = muxer.addStream(*pipeline->m_encoder);
     pipeline->m_encoderTimeBase = pipeline->m_encoder->timeBase();
+    pipeline->m_pictureDuration = std::max<int64_t>(
+        1, av_rescale_q(1, av_inv_q(plan.frameRate), pipeline->m_encoderTimeBase));
     pipeline->m_description = std::string("video ") + plan.encoder->name + " " +
                               std::to_string(plan.width) + "x" + std::to_string(plan.height) + " " +
                               decimal(av_q2d(plan.frameRate)) + " fps";
@@ -256,11 +262,12 @@ std::unique_ptr<StreamPipeline> StreamPipeline::forAudio(AVStream* input,
 
 void StreamPipeline::buildFilters(AVRational sampleAspect, const AVChannelLayout& layout) {
     if (m_type == AVMEDIA_TYPE_VIDEO) {
+        const VideoShape& shape = std::get<VideoShape>(m_shape);
+        const bool small =
+            shape.width < smallestDeinterlaced || shape.height < smallestDeinterlaced;
         m_filters = std::make_unique<FilterGraph>(
-            "buffer",
-            videoSourceArguments(std::get<VideoShape>(m_shape), sampleAspect, m_decoderTimeBase,
-                                 m_sourceRate),
-            m_chain);
+            "buffer", videoSourceArguments(shape, sampleAspect, m_decoderTimeBase, m_sourceRate),
+            small ? m_smallPictureChain : m_chain);
         return;
     }
     m_filters = std::make_unique<FilterGraph>(
@@ -273,6 +280,7 @@ void StreamPipeline::buildFilters(AVRational sampleAspect, const AVChannelLayout
 }
 
 void StreamPipeline::decode(const AVPacket* packet, const DecodedOut& out) {
+    m_packetsIn += packet != nullptr ? 1 : 0;
     const int sent = avcodec_send_packet(m_decoder.get(), packet);
     // The drain request's own answer does not matter: what the decoder still holds does.
     if (packet != nullptr && sent < 0 && sent != AVERROR_EOF) {
@@ -296,6 +304,7 @@ void StreamPipeline::receiveDecodedFrames(const DecodedOut& out) {
             return;
         }
         AVFrame* frame = m_decoded.get();
+        ++m_framesDecoded;
         if (m_type == AVMEDIA_TYPE_AUDIO) {
             m_clock.stampAudio(frame);
         } else {
@@ -311,9 +320,18 @@ void StreamPipeline::receiveDecodedFrames(const DecodedOut& out) {
 
 void StreamPipeline::filter(AVFrame* frame, int64_t end, const FrameOut& out) {
     if (frame == nullptr) {
-        m_filters->close(m_filteredEnd);
+        int64_t closeAt = m_filteredEnd;
+        if (m_firstPicture != AV_NOPTS_VALUE && closeAt != AV_NOPTS_VALUE) {
+            // A rate change keeps the pictures that cover an output frame's time: a single
+            // short picture covers none at a low rate, yet it is all the source shows.
+            closeAt = std::max(closeAt, m_firstPicture + m_outputFrameTicks);
+        }
+        m_filters->close(closeAt);
         pullFilteredFrames(out);
         return;
+    }
+    if (m_type == AVMEDIA_TYPE_VIDEO && m_firstPicture == AV_NOPTS_VALUE) {
+        m_firstPicture = frame->pts;
     }
     const FrameShape shape = shapeOf(frame, m_type);
     if (shape != m_shape) {
@@ -356,6 +374,11 @@ void StreamPipeline::receivePackets(const PacketOut& out) {
 }
 
 void StreamPipeline::write(AVPacket* packet) {
+    // Containers such as MOV end a picture where the next one starts: the last one, which
+    // has none after it, would last no time and never be shown.
+    if (m_type == AVMEDIA_TYPE_VIDEO && packet->duration <= 0) {
+        packet->duration = m_pictureDuration;
+    }
     m_muxer.write(packet, m_outputIndex, m_encoderTimeBase);
 }
 

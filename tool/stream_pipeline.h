@@ -48,7 +48,9 @@ using PacketOut = std::function<void(AVPacket*)>;
 // is called from one thread at a time and gets its input in order.
 class StreamPipeline {
 public:
-    static std::unique_ptr<StreamPipeline> forVideo(AVStream* input, const SourceTiming& timing,
+    // sourceRate: the input's believable picture rate, {0, 1} when unknown.
+    static std::unique_ptr<StreamPipeline> forVideo(AVStream* input, AVRational sourceRate,
+                                                    const SourceTiming& timing,
                                                     const VideoPlan& plan, Muxer& muxer,
                                                     TimestampRepairs& repairs);
     static std::unique_ptr<StreamPipeline> forAudio(AVStream* input, const SourceTiming& timing,
@@ -67,6 +69,9 @@ public:
     // The size of one decoded picture as the stream starts; 0 for audio.
     std::size_t pictureBytes() const { return m_pictureBytes; }
     int damagedPackets() const { return m_damaged; }
+    // Read once the steps have ended.
+    int64_t packetsDecoded() const { return m_packetsIn; }
+    int64_t framesDecoded() const { return m_framesDecoded; }
     // The end of what was decoded, in microseconds from the start of the input; read by the
     // other steps' threads.
     int64_t decodedMicros() const { return m_decodedMicros.load(std::memory_order_relaxed); }
@@ -86,6 +91,7 @@ private:
     AVRational m_decoderTimeBase;
     std::unique_ptr<FilterGraph> m_filters;
     std::string m_chain;
+    std::string m_smallPictureChain;
     FrameShape m_shape;
     AVRational m_sourceRate{0, 1};
     std::size_t m_pictureBytes = 0;
@@ -98,6 +104,13 @@ private:
     // Where the frame after the last one filtered is due (the filter step's view of m_clock).
     int64_t m_filteredEnd = AV_NOPTS_VALUE;
     int m_damaged = 0;
+    int64_t m_packetsIn = 0;
+    int64_t m_framesDecoded = 0;
+    // The first picture's time and one output picture's duration, in the decoder's time base.
+    int64_t m_firstPicture = AV_NOPTS_VALUE;
+    int64_t m_outputFrameTicks = 0;
+    // One output picture's duration in the encoder's time base.
+    int64_t m_pictureDuration = 0;
     std::atomic<int64_t> m_decodedMicros{0};
     FramePtr m_decoded;
     FramePtr m_filtered;

@@ -26,6 +26,25 @@ bool endsWellBefore(int64_t convertedMicros, int64_t statedMicros) {
     return statedMicros > 0 && missing > AV_TIME_BASE && missing * 10 > statedMicros;
 }
 
+// Why nothing was written: the input held nothing, nothing of it decoded, or what decoded
+// was lost on the way, which is the tool's own fault.
+[[noreturn]] void throwForEmptyOutput(const std::vector<StreamRoute>& routes, bool damaged) {
+    int64_t packets = 0;
+    int64_t frames = 0;
+    for (const StreamRoute& route : routes) {
+        packets += route.pipeline->packetsDecoded();
+        frames += route.pipeline->framesDecoded();
+    }
+    if (frames > 0) {
+        throw ToolError(std::to_string(frames) +
+                        " decoded pictures and sound frames gave no output");
+    }
+    if (packets > 0 || damaged) {
+        throw ToolError("nothing in the input could be decoded", FailureKind::SourceUnreadable);
+    }
+    throw ToolError("the input holds no audio or video to convert", FailureKind::NoUsableStream);
+}
+
 } // namespace
 
 void transcode(ToolOptions options) {
@@ -51,7 +70,8 @@ void transcode(ToolOptions options) {
     std::unique_ptr<StreamPipeline> audio;
     std::string streams;
     if (plan.video) {
-        video = StreamPipeline::forVideo(input.videoStream(), timing, *plan.video, muxer, repairs);
+        video = StreamPipeline::forVideo(input.videoStream(), input.videoFrameRate(), timing,
+                                         *plan.video, muxer, repairs);
         streams += ", " + video->description();
     }
     if (plan.audio) {
@@ -91,10 +111,7 @@ void transcode(ToolOptions options) {
         printWarning(std::to_string(damagedPackets) + " damaged packets of the input were skipped");
     }
     if (muxer.packetsWritten() == 0) {
-        throw damaged
-            ? ToolError("nothing in the input could be decoded", FailureKind::SourceUnreadable)
-            : ToolError("the input holds no audio or video to convert",
-                        FailureKind::NoUsableStream);
+        throwForEmptyOutput(routes, damaged);
     }
     muxer.finish();
     progress.finish();

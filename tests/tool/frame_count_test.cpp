@@ -1,5 +1,6 @@
 // Every decoded picture reaches the output: very short clips, a still picture and raw
 // elementary streams, which carry no timestamps of their own.
+#include "container_presets.h"
 #include "media_maker.h"
 #include "media_probe.h"
 #include "tool_runner.h"
@@ -89,6 +90,54 @@ TEST_F(FrameCount, RawElementaryStreamsConvert) {
         EXPECT_EQ(video.decodedFrames, 25) << c.name;
         EXPECT_EQ(av_cmp_q(video.frameRate, AVRational{25, 1}), 0) << c.name;
         EXPECT_EQ(video.width, 320) << c.name;
+    }
+}
+
+TEST_F(FrameCount, ImplausibleStatedRateIsEstimatedFromTheTimestamps) {
+    // Web clips written with a millisecond time base state 1000 pictures a second.
+    const auto input = m_folder / "ms.flv";
+    runFfmpeg({"-f", "lavfi", "-i", "testsrc2=size=320x240:rate=30", "-frames:v", "30", "-c:v",
+               "flv1", input.string()});
+    setFlvMetadata(input, "framerate", 1000);
+    const VideoInfo video = convertVideo(input, wmv, "ms.wmv");
+    EXPECT_EQ(video.decodedFrames, 30);
+    EXPECT_EQ(av_cmp_q(video.frameRate, AVRational{30, 1}), 0)
+        << video.frameRate.num << "/" << video.frameRate.den;
+}
+
+TEST_F(FrameCount, OnePictureSurvivesALowRate) {
+    const auto input = makeFrames(1, "picture.3gp", {"-c:v", "h263", "-s", "176x144"});
+    for (const char* name : {"ThreeGp", "ThreeG2", "Flv"}) {
+        const ContainerPreset& target = containerPreset(name);
+        const VideoInfo video =
+            convertVideo(input, target.options, std::string("one") + target.extension);
+        EXPECT_EQ(video.decodedFrames, 1) << name;
+    }
+}
+
+TEST_F(FrameCount, MovLastPictureLastsItsFrameTime) {
+    const ContainerPreset& mov = containerPreset("Mov");
+    for (int frames : {1, 25}) {
+        const auto input = makeFrames(frames, std::to_string(frames) + ".avi", {"-c:v", "mpeg4"});
+        for (const char* extension : {".mov", ".mp4"}) {
+            const auto output = m_folder / (std::to_string(frames) + "out" + extension);
+            ASSERT_EQ(runConversion(input, mov.options, output).exitCode, 0);
+            const MediaInfo info = probeMedia(output);
+            ASSERT_TRUE(info.video.has_value());
+            // Every picture, the last included, is shown for one frame time at 29.97.
+            const double shown = info.video->decodedFrames * 1001.0 / 30000.0;
+            EXPECT_NEAR(info.durationSeconds, shown, 0.002) << frames << extension;
+        }
+    }
+}
+
+TEST_F(FrameCount, PicturesTooSmallToDeinterlaceConvert) {
+    for (const char* size : {"2x2", "2x8", "8x2"}) {
+        const auto input = m_folder / (std::string(size) + ".mkv");
+        runFfmpeg({"-f", "lavfi", "-i", std::string("testsrc2=rate=25:size=") + size, "-frames:v",
+                   "10", "-c:v", "ffv1", input.string()});
+        const VideoInfo video = convertVideo(input, wmv, std::string(size) + ".wmv");
+        EXPECT_EQ(video.decodedFrames, 10) << size;
     }
 }
 
