@@ -27,18 +27,6 @@ constexpr std::size_t MaxReasonCharacters = 300;
 
 namespace fs = std::filesystem;
 
-bool isSameFile(const fs::path& first, const fs::path& second) {
-    std::error_code error;
-    if (fs::equivalent(first, second, error))
-        return true;
-    // Neither may exist yet: then they are the same file when they resolve to the same path.
-    std::error_code firstError;
-    std::error_code secondError;
-    const fs::path resolvedFirst = fs::weakly_canonical(first, firstError);
-    const fs::path resolvedSecond = fs::weakly_canonical(second, secondError);
-    return !firstError && !secondError && resolvedFirst == resolvedSecond;
-}
-
 // A tool ended by a signal that this engine did not send: a crash, a resource limit, the
 // system's out-of-memory killer. Not a stop: the user asked for none.
 std::string unexpectedEndReason(int signal) {
@@ -81,15 +69,15 @@ void AVC::applySettings(std::span<const JobSetting> settings) {
 
 void AVC::ConvertMedia(common::VbBool OverWrite) {
     if (m_settings.SourceFile.empty()) {
-        failStart({}, "No source filename defined");
+        failStart({}, StartFailure::NoSource);
         return;
     }
     if (m_settings.DestFile.empty()) {
-        failStart({}, "No destination filename defined");
+        failStart({}, StartFailure::NoDestination);
         return;
     }
     if (isSameFile(m_settings.SourceFile, m_settings.DestFile)) {
-        failStart({}, "Source and destination are the same file");
+        failStart({}, StartFailure::SameFile);
         return;
     }
     const std::string options = assembleOptions(m_settings, OverWrite);
@@ -98,7 +86,7 @@ void AVC::ConvertMedia(common::VbBool OverWrite) {
 
     std::error_code error;
     if (!fs::is_regular_file(toolPath, error)) {
-        failStart(m_commandLine, "Unable to locate " + ToolName);
+        failStart(m_commandLine, StartFailure::ToolMissing);
         return;
     }
     StartProcess(buildArgumentVector(toolPath, m_settings, OverWrite));
@@ -126,7 +114,7 @@ void AVC::StartProcess(const std::vector<std::string>& arguments) {
     // On either failure the pipe's ends close as it goes out of scope: nothing stays open.
     if (platform::createOutputPipe(pipe) != 0 ||
         platform::startProcess(arguments, pipe.writeEnd.get(), process) != 0) {
-        failStart(m_commandLine, "Unable to start " + ToolName);
+        failStart(m_commandLine, StartFailure::ToolNotStarted);
         return;
     }
     // Only the tool may hold a write end, so that its exit ends the pipe.
@@ -148,6 +136,7 @@ void AVC::StartProcess(const std::vector<std::string>& arguments) {
     m_failureReason.clear();
     m_failureCategory = FailureCategory::None;
     m_sourceIncomplete.reset();
+    m_startFailure = StartFailure::None;
     m_running = true;
     m_tmrAVC.setInterval(PumpIntervalMs);
     m_tmrAVC.setEnabled(true);
@@ -178,7 +167,9 @@ void AVC::raiseError(std::string message) {
 }
 
 // A start that fails still leaves a log, so the user can see what was attempted.
-void AVC::failStart(const std::string& commandLine, std::string message) {
+void AVC::failStart(const std::string& commandLine, StartFailure failure) {
+    m_startFailure = failure;
+    std::string message = startFailureMessage(failure);
     m_log.begin(commandLine);
     m_log.end("Not started: " + message);
     raiseError(std::move(message));

@@ -12,6 +12,7 @@
 #include "engine/platform/process.h"
 #include "engine/run_log.h"
 #include "engine/source_incomplete.h"
+#include "engine/start_failure.h"
 #include "engine/tool_lines.h"
 
 #include <algorithm>
@@ -98,6 +99,8 @@ public:
     const std::string& failureReason() const { return m_failureReason; }
     // The command line of the last start attempt, as text (empty before the first).
     const std::string& commandLine() const { return m_commandLine; }
+    // Why the last ConvertMedia started no tool; None once a start began a run.
+    StartFailure startFailure() const { return m_startFailure; }
     // For a failed run: what kind of failure it was (None otherwise).
     FailureCategory failureCategory() const { return m_failureCategory; }
     // For the current or last run: set when the tool warned that its source ended well
@@ -134,7 +137,7 @@ private:
     bool pumpOutput();
     enum class Drain { Ended, Emptied, Busy };
     Drain drainOutput();
-    void failStart(const std::string& commandLine, std::string message);
+    void failStart(const std::string& commandLine, StartFailure failure);
     void readLine(const OutputLine& line);
     void readToolLine(std::string_view line);
     std::string outcomeText() const;
@@ -171,6 +174,7 @@ private:
     std::string m_commandLine;
     FailureCategory m_failureCategory = FailureCategory::None;
     std::optional<SourceIncomplete> m_sourceIncomplete;
+    StartFailure m_startFailure = StartFailure::None;
 };
 
 } // namespace engine

@@ -1,5 +1,9 @@
 #include "main_window/conversion_queue.h"
 
+#include "main_window/shown_text.h"
+
+#include <QDir>
+
 namespace main_window {
 
 void ConversionQueue::setFiles(QStringList files) {
@@ -44,7 +48,8 @@ QString ConversionQueue::failureSummary() const {
         return {};
     QString text = QStringLiteral("以下文件转换失败：");
     for (const FailedFile& failed : m_failures)
-        text += QStringLiteral("\r\n") + failed.file + QStringLiteral("：") + failed.reason;
+        text += QStringLiteral("\r\n") + shownText(QDir::toNativeSeparators(failed.file)) +
+                QStringLiteral("：") + failed.reason;
     return text;
 }
 

@@ -1,6 +1,7 @@
 #include "main_window/desktop_bus.h"
 
 #include "main_window/frm_convert.h"
+#include "main_window/shown_text.h"
 
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
@@ -39,10 +40,25 @@ void sendNotification(const QDBusConnection& bus, const QString& summary, const 
         QStringLiteral("/org/freedesktop/Notifications"),
         QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("Notify"));
     const QVariantMap hints{{QStringLiteral("desktop-entry"), DesktopEntry}};
-    call << ProgramTitle << 0u << DesktopEntry << summary << body << QStringList() << hints
-         << ServerTimeout;
+    call << ProgramTitle << 0u << DesktopEntry << summary << notificationBody(body) << QStringList()
+         << hints << ServerTimeout;
     // The answer (the notice's number, or that there is no service) is of no use here.
     bus.send(call);
+}
+
+QString notificationBody(const QString& text) {
+    QString body;
+    for (const QChar c : shownText(text)) {
+        if (c == u'&')
+            body += QStringLiteral("&amp;");
+        else if (c == u'<')
+            body += QStringLiteral("&lt;");
+        else if (c == u'>')
+            body += QStringLiteral("&gt;");
+        else
+            body += c;
+    }
+    return body;
 }
 
 } // namespace main_window

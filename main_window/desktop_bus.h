@@ -18,7 +18,11 @@ void showItemInFileManager(const QDBusConnection& bus, const QString& file, QObj
                            std::function<void(bool shown)> done);
 
 // A desktop notification (org.freedesktop.Notifications Notify) under the program's name and
-// icon; without a notification service nothing happens.
+// icon; without a notification service nothing happens. The body is sent as notificationBody().
 void sendNotification(const QDBusConnection& bus, const QString& summary, const QString& body);
+
+// A notification body as the service shows it: servers read the body as markup, so '&', '<'
+// and '>' are sent as entities; control characters are written \xNN as in any shown name.
+QString notificationBody(const QString& text);
 
 } // namespace main_window

@@ -56,8 +56,8 @@ const QString StoppedStatus = QStringLiteral("已停止解码");
 const QString NoOutputFolderStatus = QStringLiteral("无法创建输出文件夹: ");
 const QString OverwriteQuestion = QStringLiteral("文件已存在，是否覆盖？");
 const QString CloseQuestion = QStringLiteral("正在转换，确定要退出吗？");
-// Why a queued file did not convert, where neither the tool nor the engine says.
-const QString NoReason = QStringLiteral("未知原因");
+// Where the detail of a failure is found.
+const QString SeeLog = QStringLiteral("详细信息见转换日志（双击状态框或按 Ctrl+L）");
 // Nothing on this desktop opens a folder or a page: say so, and where it is.
 const QString NoFolderOpener =
     QStringLiteral("无法打开输出文件夹，系统中没有可以打开文件夹的程序：");
@@ -315,8 +315,20 @@ void FrmConvert::cmdConvertVideo_Click() {
         startQueuedFile();
         return;
     }
-    if (mayWriteDestination())
+    if (!destinationIsSource() && mayWriteDestination())
         startChosenFile();
+}
+
+// A destination that is its own source is said before anything is asked or started.
+bool FrmConvert::destinationIsSource() {
+    const presets::Preset* preset = presetNamed(m_cmbConvert->currentText());
+    if (preset == nullptr ||
+        !engine::isSameFile(QFile::encodeName(SourcePath).toStdString(),
+                            QFile::encodeName(DestBase + extensionOf(*preset)).toStdString()))
+        return false;
+    m_lblStatus->setText(startFailureText(engine::StartFailure::SameFile));
+    m_lblStatus->setToolTip(QDir::toNativeSeparators(SourcePath));
+    return true;
 }
 
 // The start of the file now chosen, the same for one file and for each file of a queue.
@@ -358,7 +370,9 @@ void FrmConvert::startQueuedFile() {
     while (m_queue.active()) {
         updateCaption();
         takeSource(m_queue.current());
-        if (mayWriteDestination()) {
+        if (destinationIsSource()) {
+            m_queue.recordFailure(startFailureText(engine::StartFailure::SameFile));
+        } else if (mayWriteDestination()) {
             startChosenFile();
             if (AVC1->running())
                 return;
@@ -419,9 +433,8 @@ void FrmConvert::ApplyPreset(const QString& name) {
     DestExt.clear();
     const presets::Preset* preset = presetNamed(name);
     if (preset == nullptr) {
-        m_services.showMessage(
-            this, QStringLiteral("Error: ") + name + QStringLiteral(" is not defined!"),
-            MessageIcon::Warning, ProgramTitle);
+        m_services.showMessage(this, QStringLiteral("错误: 未定义的输出格式 ") + name,
+                               MessageIcon::Warning, ProgramTitle);
         return;
     }
     DestExt = extensionOf(*preset);
@@ -508,11 +521,14 @@ void FrmConvert::Converting() {
 void FrmConvert::Complete() {
     switch (AVC1->outcome()) {
     case engine::RunOutcome::Failed: {
-        const QString reason = QString::fromStdString(AVC1->failureReason());
-        m_lblStatus->setText(FailedStatus + failureText(AVC1->failureCategory()));
-        m_lblStatus->setToolTip(reason);
+        // The short reason is the window's; the tool's own words stay in the log.
+        const QString reason = failureText(AVC1->failureCategory());
+        m_lblStatus->setText(FailedStatus + reason);
+        m_lblStatus->setToolTip(FailedStatus + reason + QStringLiteral("\n") +
+                                QDir::toNativeSeparators(SourcePath) + QStringLiteral("\n") +
+                                SeeLog);
         if (m_queue.active())
-            m_queue.recordFailure(reason.isEmpty() ? NoReason : reason);
+            m_queue.recordFailure(reason);
         break;
     }
     case engine::RunOutcome::Stopped:
@@ -522,9 +538,7 @@ void FrmConvert::Complete() {
     case engine::RunOutcome::Succeeded:
     case engine::RunOutcome::None:
         m_lastOutput = DestBase + DestExt;
-        m_lblStatus->setText(FinishedStatus);
-        m_lblStatus->setToolTip(QStringLiteral("输出文件: ") +
-                                QDir::toNativeSeparators(m_lastOutput));
+        showFinished();
         break;
     }
     m_VistaProg->widget().setToolTip(QString());
@@ -544,6 +558,18 @@ void FrmConvert::Complete() {
         this, [this] { continueQueue(); }, Qt::QueuedConnection);
 }
 
+// A source cut short converted as far as it went: said with its figures, not as a plain success.
+void FrmConvert::showFinished() {
+    const QString output = QStringLiteral("输出文件: ") + QDir::toNativeSeparators(m_lastOutput);
+    if (const std::optional<engine::SourceIncomplete>& incomplete = AVC1->sourceIncomplete()) {
+        m_lblStatus->setText(incompleteStatus(*incomplete));
+        m_lblStatus->setToolTip(output + QStringLiteral("\n") + incompleteToolTip(*incomplete));
+        return;
+    }
+    m_lblStatus->setText(FinishedStatus);
+    m_lblStatus->setToolTip(output);
+}
+
 // A long run that ends while the user looks elsewhere is told to the desktop.
 void FrmConvert::noticeEndOfRun() {
     const std::optional<RunNotice> notice =
@@ -553,8 +579,10 @@ void FrmConvert::noticeEndOfRun() {
         m_services.notify(notice->summary, notice->body);
 }
 
-void FrmConvert::ErrorEvent(std::string& ErrorMessage) {
-    m_lblStatus->setText(QString::fromStdString(ErrorMessage));
+// The engine's English message goes to the log; the status says it in the window's words.
+void FrmConvert::ErrorEvent(std::string&) {
+    m_lblStatus->setText(startFailureText(AVC1->startFailure()));
+    m_lblStatus->setToolTip(SeeLog);
     m_tmrAVC->setEnabled(false);
     DotState = 0;
 }

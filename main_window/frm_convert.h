@@ -101,6 +101,7 @@ private:
     void chooseFiles(const QStringList& files);
     void takeSource(const QString& file);
     void startChosenFile();
+    bool destinationIsSource();
     bool mayWriteDestination();
     void startQueuedFile();
     void continueQueue();
@@ -110,6 +111,7 @@ private:
     bool ensureOutputFolder(QString& failure);
     void showRunningLook();
     void showIdleLook();
+    void showFinished();
     void refreshLog();
     void noticeEndOfRun();
     void sayNothingOpened(const QString& what, const QString& target);

@@ -1,5 +1,7 @@
 #include "main_window/make_folder.h"
 
+#include "main_window/system_error_text.h"
+
 #include <QDir>
 #include <QFile>
 
@@ -28,10 +30,6 @@ bool searchFindsEntry(const QString& text) {
     return std::filesystem::exists(std::filesystem::symlink_status(fsPath(text), error));
 }
 
-QString reasonOf(const std::error_code& error) {
-    return QString::fromStdString(error.message());
-}
-
 } // namespace
 
 bool FolderExists(const QString& path) {
@@ -50,7 +48,7 @@ common::VbBool MakeFolder(QString& path, const std::function<void()>& processPen
         processPendingMessages();
         existing.chop(1);
         if (existing.isEmpty()) {
-            failure = reasonOf(std::make_error_code(std::errc::no_such_file_or_directory));
+            failure = systemErrorText(std::make_error_code(std::errc::no_such_file_or_directory));
             return common::VbFalse;
         }
     }
@@ -65,14 +63,14 @@ common::VbBool MakeFolder(QString& path, const std::function<void()>& processPen
         std::error_code error;
         std::filesystem::create_directory(fsPath(existing), error);
         if (error) {
-            failure = reasonOf(error);
+            failure = systemErrorText(error);
             return common::VbFalse;
         }
     }
 
     // A file standing where the folder should be is found by the search but is no folder.
     if (!FolderExists(path)) {
-        failure = reasonOf(std::make_error_code(std::errc::not_a_directory));
+        failure = systemErrorText(std::make_error_code(std::errc::not_a_directory));
         return common::VbFalse;
     }
     return common::VbTrue;

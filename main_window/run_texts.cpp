@@ -65,6 +65,9 @@ QString failureText(engine::FailureCategory category) {
         {FailureCategory::OutputUnwritable, u"无法写入输出文件"},
         {FailureCategory::DiskFull, u"磁盘空间不足"},
         {FailureCategory::UnsupportedSetting, u"不支持的转换设置"},
+        {FailureCategory::Damaged, u"源文件已损坏或不完整"},
+        {FailureCategory::BrokenTiming, u"源文件的时间信息有误"},
+        {FailureCategory::BeyondLimits, u"采样率或画面超出范围"},
         {FailureCategory::EndedUnexpectedly, u"转换程序意外结束"},
         {FailureCategory::Internal, u"转换程序内部错误"},
     };
@@ -72,6 +75,35 @@ QString failureText(engine::FailureCategory category) {
         if (known == category)
             return QString::fromUtf16(text);
     return QString::fromUtf16(u"未知错误");
+}
+
+QString startFailureText(engine::StartFailure failure) {
+    using engine::StartFailure;
+    static const std::pair<StartFailure, const char16_t*> Texts[] = {
+        {StartFailure::NoSource, u"没有选择源文件"},
+        {StartFailure::NoDestination, u"没有目标文件名"},
+        {StartFailure::SameFile, u"源文件和目标文件是同一个文件"},
+        {StartFailure::ToolMissing, u"找不到转换程序 brevox.dll"},
+        {StartFailure::ToolNotStarted, u"无法启动转换程序 brevox.dll"},
+    };
+    for (const auto& [known, text] : Texts)
+        if (known == failure)
+            return QString::fromUtf16(text);
+    return QString::fromUtf16(u"无法开始转换");
+}
+
+QString incompleteStatus(const engine::SourceIncomplete& incomplete) {
+    return QStringLiteral("解码完成（源文件不完整：已转换 %1 / %2）")
+        .arg(clockText(incomplete.convertedSeconds), clockText(incomplete.statedSeconds));
+}
+
+QString incompleteToolTip(const engine::SourceIncomplete& incomplete) {
+    const auto seconds = [](double value) { return QString::number(value, 'f', 2); };
+    return QStringLiteral(
+               "源文件不完整，已转换现有的部分\n已转换: %1 秒 (%2)\n源文件标明的时长: %3 秒 "
+               "(%4)")
+        .arg(seconds(incomplete.convertedSeconds), clockText(incomplete.convertedSeconds),
+             seconds(incomplete.statedSeconds), clockText(incomplete.statedSeconds));
 }
 
 } // namespace main_window

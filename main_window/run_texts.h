@@ -2,6 +2,8 @@
 
 #include "engine/conversion_progress.h"
 #include "engine/failure_category.h"
+#include "engine/source_incomplete.h"
+#include "engine/start_failure.h"
 
 #include <QString>
 
@@ -20,5 +22,13 @@ QString progressToolTip(const engine::ConversionProgress& progress);
 
 // A short Chinese reason for a failed run, short enough for the status box after "解码失败: ".
 QString failureText(engine::FailureCategory category);
+
+// Why a start began no run, in the status box's words ("找不到转换程序 brevox.dll").
+QString startFailureText(engine::StartFailure failure);
+
+// A run that converted a source cut short: the status, "解码完成（源文件不完整：已转换 0:34 /
+// 1:30）", and the figures for its tooltip.
+QString incompleteStatus(const engine::SourceIncomplete& incomplete);
+QString incompleteToolTip(const engine::SourceIncomplete& incomplete);
 
 } // namespace main_window

@@ -1,5 +1,5 @@
-// Starts that end early: one ErrorEvent with the system's text, nothing started, nothing left
-// open, the engine Idle with its settings.
+// Starts that end early: one ErrorEvent with the system's text and its kind, nothing started,
+// nothing left open, the engine Idle with its settings.
 #include "engine_fixture.h"
 
 #include <filesystem>
@@ -16,6 +16,7 @@ struct StartFailureCase {
     const char* name;
     void (*prepare)(EngineRig&);
     const char* message;
+    engine::StartFailure kind;
 };
 
 void bothPathsEmpty(EngineRig&) {}
@@ -72,18 +73,25 @@ void destinationLinksToSource(EngineRig& rig) {
 }
 
 const StartFailureCase Cases[] = {
-    {"BothPathsEmptyReportsOnlyTheSource", bothPathsEmpty, "No source filename defined"},
-    {"DestinationEmpty", destinationEmpty, "No destination filename defined"},
-    {"ToolMissing", toolMissing, "Unable to locate brevox.dll"},
-    {"ToolIsADirectory", toolIsDirectory, "Unable to locate brevox.dll"},
-    {"ToolIsNotARegularFile", toolIsFifo, "Unable to locate brevox.dll"},
-    {"ToolNotExecutable", toolNotExecutable, "Unable to start brevox.dll"},
-    {"ToolNotAProgram", toolNotAProgram, "Unable to start brevox.dll"},
-    {"DestinationIsTheSource", destinationIsSource, "Source and destination are the same file"},
+    {"BothPathsEmptyReportsOnlyTheSource", bothPathsEmpty, "No source filename defined",
+     engine::StartFailure::NoSource},
+    {"DestinationEmpty", destinationEmpty, "No destination filename defined",
+     engine::StartFailure::NoDestination},
+    {"ToolMissing", toolMissing, "Unable to locate brevox.dll", engine::StartFailure::ToolMissing},
+    {"ToolIsADirectory", toolIsDirectory, "Unable to locate brevox.dll",
+     engine::StartFailure::ToolMissing},
+    {"ToolIsNotARegularFile", toolIsFifo, "Unable to locate brevox.dll",
+     engine::StartFailure::ToolMissing},
+    {"ToolNotExecutable", toolNotExecutable, "Unable to start brevox.dll",
+     engine::StartFailure::ToolNotStarted},
+    {"ToolNotAProgram", toolNotAProgram, "Unable to start brevox.dll",
+     engine::StartFailure::ToolNotStarted},
+    {"DestinationIsTheSource", destinationIsSource, "Source and destination are the same file",
+     engine::StartFailure::SameFile},
     {"DestinationIsTheSourceSpelledOtherwise", destinationIsSourceSpelledOtherwise,
-     "Source and destination are the same file"},
+     "Source and destination are the same file", engine::StartFailure::SameFile},
     {"DestinationLinksToTheSource", destinationLinksToSource,
-     "Source and destination are the same file"},
+     "Source and destination are the same file", engine::StartFailure::SameFile},
 };
 
 class StartFailure : public ::testing::TestWithParam<StartFailureCase> {};
@@ -98,6 +106,7 @@ TEST_P(StartFailure, RaisesOneErrorAndLeavesNothingRunningOrOpen) {
 
     EXPECT_EQ(rig.owner.events, std::vector<std::string>{"ErrorEvent"});
     EXPECT_EQ(rig.owner.errors, std::vector<std::string>{GetParam().message});
+    EXPECT_EQ(rig.avc.startFailure(), GetParam().kind);
     EXPECT_FALSE(rig.avc.running());
     EXPECT_FALSE(rig.timer.enabled());
     EXPECT_EQ(enginetest::openDescriptorCount(), descriptors);
@@ -150,10 +159,12 @@ TEST(StartFailureKeepsSettings, AToolThatCannotStartCanBeMendedAndStartedAgain) 
     fs::permissions(tool, fs::perms::owner_read);
     rig.avc.ConvertMedia(common::VbTrue);
     ASSERT_EQ(rig.owner.errors, std::vector<std::string>{"Unable to start brevox.dll"});
+    ASSERT_EQ(rig.avc.startFailure(), engine::StartFailure::ToolNotStarted);
 
     fs::permissions(tool, fs::perms::owner_all);
     rig.avc.ConvertMedia(common::VbTrue);
     EXPECT_TRUE(rig.avc.running());
+    EXPECT_EQ(rig.avc.startFailure(), engine::StartFailure::None);
     rig.tickUntilComplete();
 
     const std::vector<std::string> arguments = rig.folder.recordedArguments();

@@ -59,6 +59,16 @@ TEST(ConversionQueueTest, TheSummaryListsEachFailedFileWithItsReason) {
     // A new pass starts with no failures.
     queue.begin();
     EXPECT_TRUE(queue.failures().empty());
+
+    // A line break or escape in a name cannot break or colour the list.
+    queue.setFiles({QStringLiteral("/in/a\nb.wav"), QStringLiteral("/in/\x1b[31mc.wav")});
+    queue.begin();
+    queue.recordFailure(QStringLiteral("不是媒体文件"));
+    queue.advance();
+    queue.recordFailure(QStringLiteral("不是媒体文件"));
+    EXPECT_EQ(queue.failureSummary(),
+              QStringLiteral("以下文件转换失败：\r\n/in/a\\x0Ab.wav：不是媒体文件"
+                             "\r\n/in/\\x1B[31mc.wav：不是媒体文件"));
 }
 
 struct ReplaceCase {

@@ -104,7 +104,9 @@ TEST_F(DesktopServicesTest, ANotificationReachesTheNotificationService) {
     RecordingService notifications(m_bus.connect(QStringLiteral("notifications")),
                                    NotificationsName, NotificationsPath);
     main_window::QtWindowServices services(m_bus.connect(QStringLiteral("program")));
-    services.notify(QStringLiteral("转换完成"), QStringLiteral("已保存到 /a/b.mp3"));
+    // The service reads the body as markup: a file name's '<' and '&' are sent as entities, and
+    // its control characters escaped.
+    services.notify(QStringLiteral("转换完成"), QStringLiteral("已保存到 /a/<b>&amp;\x01.mp3"));
     ASSERT_TRUE(waitUntil([&] { return !notifications.calls().empty(); }));
 
     const QDBusMessage call = notifications.calls()[0];
@@ -116,7 +118,7 @@ TEST_F(DesktopServicesTest, ANotificationReachesTheNotificationService) {
     EXPECT_EQ(arguments[0].toString(), main_window::ProgramTitle);
     EXPECT_EQ(arguments[1].toUInt(), 0u); // a new notice, replacing none
     EXPECT_EQ(arguments[3].toString(), QStringLiteral("转换完成"));
-    EXPECT_EQ(arguments[4].toString(), QStringLiteral("已保存到 /a/b.mp3"));
+    EXPECT_EQ(arguments[4].toString(), QStringLiteral("已保存到 /a/&lt;b&gt;&amp;amp;\\x01.mp3"));
     EXPECT_EQ(arguments[7].toInt(), -1);
 }
 

@@ -144,9 +144,9 @@ TEST_F(FilesInTest, AQueueAsksOnceForAllAndListsWhatFailed) {
     // a was kept, b and c were tried and failed.
     ASSERT_EQ(m_services.messages.size(), 1u);
     EXPECT_EQ(m_services.messages[0].text, QStringLiteral("以下文件转换失败：\r\n") + files[1] +
-                                               QStringLiteral("：Unable to locate brevox.dll\r\n") +
+                                               QStringLiteral("：找不到转换程序 brevox.dll\r\n") +
                                                files[2] +
-                                               QStringLiteral("：Unable to locate brevox.dll"));
+                                               QStringLiteral("：找不到转换程序 brevox.dll"));
     EXPECT_EQ(m_window->windowTitle(), QStringLiteral("Brevox 媒体转换器"));
     EXPECT_EQ(look(), FinishedLook);
     EXPECT_TRUE(m_window->cmbConvert().isEnabled());

@@ -37,7 +37,7 @@ TEST_F(KeyboardTest, ShortcutsPressTheButtonsThatAreEnabled) {
 
     press(Qt::Key_S, Qt::AltModifier);
     EXPECT_FALSE(m_window->engine().commandLine().empty());
-    EXPECT_EQ(status(), QStringLiteral("Unable to locate brevox.dll")); // no tool here
+    EXPECT_EQ(status(), QStringLiteral("找不到转换程序 brevox.dll")); // no tool here
 }
 
 // Space coming up and Enter going down press a focused button once; the control keeps its own

@@ -54,10 +54,12 @@ TEST(RunTexts, ToolTipSaysPercentTimeLeftAndSpeed) {
 // failure prefix it stays well inside the 245-pixel status box.
 TEST(RunTexts, EveryFailureHasItsOwnShortChineseText) {
     const FailureCategory categories[] = {
-        FailureCategory::NotMedia,          FailureCategory::NoUsableStream,
-        FailureCategory::SourceUnreadable,  FailureCategory::OutputUnwritable,
-        FailureCategory::DiskFull,          FailureCategory::UnsupportedSetting,
-        FailureCategory::EndedUnexpectedly, FailureCategory::Internal};
+        FailureCategory::NotMedia,         FailureCategory::NoUsableStream,
+        FailureCategory::SourceUnreadable, FailureCategory::OutputUnwritable,
+        FailureCategory::DiskFull,         FailureCategory::UnsupportedSetting,
+        FailureCategory::Damaged,          FailureCategory::BrokenTiming,
+        FailureCategory::BeyondLimits,     FailureCategory::EndedUnexpectedly,
+        FailureCategory::Internal};
     QStringList texts;
     for (FailureCategory category : categories) {
         const QString text = main_window::failureText(category);
@@ -65,6 +67,30 @@ TEST(RunTexts, EveryFailureHasItsOwnShortChineseText) {
         texts << text;
         EXPECT_LE(text.size(), 10) << text.toStdString();
     }
+    EXPECT_EQ(main_window::failureText(FailureCategory::Damaged),
+              QStringLiteral("源文件已损坏或不完整"));
+}
+
+TEST(RunTexts, EveryStartFailureHasItsOwnChineseText) {
+    using engine::StartFailure;
+    QStringList texts;
+    for (StartFailure failure :
+         {StartFailure::NoSource, StartFailure::NoDestination, StartFailure::SameFile,
+          StartFailure::ToolMissing, StartFailure::ToolNotStarted}) {
+        const QString text = main_window::startFailureText(failure);
+        EXPECT_FALSE(texts.contains(text)) << text.toStdString();
+        texts << text;
+    }
+    EXPECT_EQ(main_window::startFailureText(StartFailure::SameFile),
+              QStringLiteral("源文件和目标文件是同一个文件"));
+}
+
+TEST(RunTexts, ACutShortSourceGivesItsFiguresInMinutesAndSeconds) {
+    const engine::SourceIncomplete incomplete{34.12, 90.0};
+    EXPECT_EQ(main_window::incompleteStatus(incomplete),
+              QStringLiteral("解码完成（源文件不完整：已转换 0:34 / 1:30）"));
+    EXPECT_EQ(main_window::incompleteStatus({3599.6, 7322.0}),
+              QStringLiteral("解码完成（源文件不完整：已转换 1:00:00 / 2:02:02）"));
 }
 
 } // namespace

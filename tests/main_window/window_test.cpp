@@ -279,7 +279,7 @@ TEST_F(WindowTest, AMissingToolLeavesTheWindowIdleWithTheEngineMessage) {
     choose(QStringLiteral("/music/song.flac"));
     selectPreset(QStringLiteral("MPEG Layer-3 (MP3 128K)"));
     m_window->cmdConvertVideo_Click();
-    EXPECT_EQ(status(), QStringLiteral("Unable to locate brevox.dll"));
+    EXPECT_EQ(status(), QStringLiteral("找不到转换程序 brevox.dll"));
     EXPECT_EQ(look(), FileChosenLook);
     EXPECT_FALSE(m_window->timer().enabled());
     // The source's whole extension gives way to the preset's.
@@ -315,7 +315,7 @@ TEST_F(WindowTest, AnExistingDestinationIsReplacedOnlyAfterAYes) {
     EXPECT_EQ(m_services.questions.size(), 2u);
     EXPECT_TRUE(QString::fromStdString(m_window->engine().commandLine())
                     .endsWith(QStringLiteral("\"") + existing + QStringLiteral("\"")));
-    EXPECT_EQ(status(), QStringLiteral("Unable to locate brevox.dll")); // no tool here
+    EXPECT_EQ(status(), QStringLiteral("找不到转换程序 brevox.dll")); // no tool here
 
     // An idle window closes without a question.
     m_window->close();
@@ -355,7 +355,7 @@ TEST_F(WindowTest, AnUnknownPresetIsTheWarningAndLeavesTheWindowIdle) {
     m_window->cmdConvertVideo_Click();
     ASSERT_EQ(m_services.messages.size(), 1u);
     EXPECT_EQ(m_services.messages[0].text,
-              QStringLiteral("Error: FLAC (Lossless) is not defined!"));
+              QStringLiteral("错误: 未定义的输出格式 FLAC (Lossless)"));
     EXPECT_EQ(m_services.messages[0].icon, MessageIcon::Warning);
     EXPECT_EQ(m_services.messages[0].title, QStringLiteral("Brevox 媒体转换器"));
     EXPECT_TRUE(m_window->engine().commandLine().empty()); // the engine was not touched
@@ -368,7 +368,7 @@ TEST_F(WindowTest, AnEmptyListGivesTheWarningWithAnEmptyName) {
     m_window->cmbConvert().clear();
     m_window->cmdConvertVideo_Click();
     ASSERT_EQ(m_services.messages.size(), 1u);
-    EXPECT_EQ(m_services.messages[0].text, QStringLiteral("Error:  is not defined!"));
+    EXPECT_EQ(m_services.messages[0].text, QStringLiteral("错误: 未定义的输出格式 "));
 }
 
 // A start that fails early leaves its settings in the engine; the next preset adds to them.
