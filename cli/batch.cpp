@@ -29,6 +29,8 @@ void Batch::stop() {
     if (m_stopping)
         return;
     m_stopping = true;
+    // Files that will not start now are stopped as well: none of them is left waiting.
+    m_counts.stopped += static_cast<int>(m_waiting.size());
     m_waiting.clear();
     for (const auto& run : m_running)
         if (run->conversion->engine().running())
@@ -55,7 +57,16 @@ void Batch::startFile(const QByteArray& source) {
     case SourceKind::File:
         break;
     }
-    job.destination = destinationOf(m_settings.outputFolder, source, m_settings.preset->extension);
+    QByteArray folder = m_settings.outputFolder;
+    if (!m_settings.keepFoldersBase.isEmpty()) {
+        const std::optional<QByteArray> below = folderBelow(m_settings.keepFoldersBase, source);
+        if (!below)
+            return end(job, FileEnd::Failed,
+                       QStringLiteral("不在 --keep-folders 的文件夹之下: ") +
+                           nameText(m_settings.keepFoldersBase));
+        folder += *below;
+    }
+    job.destination = destinationOf(folder, source, m_settings.preset->extension);
     // Two files of one batch with one destination would overwrite each other's result.
     const QByteArray claim = absoluteName(job.destination);
     if (m_claimedDestinations.contains(claim))
@@ -66,6 +77,9 @@ void Batch::startFile(const QByteArray& source) {
         return end(job, FileEnd::Skipped,
                    QStringLiteral("目标已存在 (用 --overwrite 覆盖): ") +
                        nameText(job.destination));
+
+    if (!makeFolder(folder))
+        return end(job, FileEnd::Failed, QStringLiteral("无法创建文件夹: ") + nameText(folder));
 
     auto run = std::make_unique<Running>();
     run->job = job;

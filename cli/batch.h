@@ -25,6 +25,9 @@ struct BatchSettings {
     bool overwrite = false;
     int jobs = 1;
     bool stretch = false;
+    // Not empty: each result goes into the source's folder relative to this one (absolute),
+    // below outputFolder.
+    QByteArray keepFoldersBase = {};
     // The engines' pump timers; they only back up the wake-ups on each tool's output and end.
     std::function<std::unique_ptr<common::Timer>()> makeTimer = defaultTimer;
 

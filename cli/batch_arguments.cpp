@@ -2,92 +2,220 @@
 
 #include "cli/file_names.h"
 
-#include <optional>
+#include <algorithm>
+#include <iterator>
 
 namespace cli {
 
 namespace {
 
-// More conversions at once than this only fight over the processors and the disk.
+// More conversions at once than this only fight over the processors and the disk (the bound
+// is written out in the --jobs error as well).
 constexpr int MostJobs = 256;
 
-bool isOption(const QByteArray& argument, const QByteArray& name) {
-    return argument == name || argument.startsWith(name + '=');
+enum class Key {
+    Preset,
+    Output,
+    Jobs,
+    Overwrite,
+    Stretch,
+    Quiet,
+    FilesFrom,
+    Nul,
+    KeepFolders,
+    Help,
+    Version,
+    ListPresets
+};
+
+struct OptionSpec {
+    char shortName; // 0: none
+    const char* longName;
+    Key key;
+    const char* missingValue; // the error when the value is missing; nullptr for a flag
+};
+
+constexpr OptionSpec Options[] = {
+    {'p', "--preset", Key::Preset, "--preset 需要一个预设名称"},
+    {'o', "--output", Key::Output, "--output 需要一个文件夹"},
+    {'j', "--jobs", Key::Jobs, "--jobs 需要 1 到 256 之间的整数"},
+    {0, "--files-from", Key::FilesFrom, "--files-from 需要一个文件 (- 为标准输入)"},
+    {0, "--keep-folders", Key::KeepFolders, "--keep-folders 需要一个文件夹"},
+    {'y', "--overwrite", Key::Overwrite, nullptr},
+    {0, "--stretch", Key::Stretch, nullptr},
+    {'q', "--quiet", Key::Quiet, nullptr},
+    {'0', "--null", Key::Nul, nullptr},
+    {'h', "--help", Key::Help, nullptr},
+    {'V', "--version", Key::Version, nullptr},
+    {0, "--list-presets", Key::ListPresets, nullptr},
+};
+
+const OptionSpec* findOption(const QByteArray& longName) {
+    const auto* found = std::find_if(std::begin(Options), std::end(Options),
+                                     [&](const OptionSpec& o) { return longName == o.longName; });
+    return found == std::end(Options) ? nullptr : found;
 }
 
-// An option's value, given as "--name value" or "--name=value"; advances `index` past it.
-std::optional<QByteArray> optionValue(const QByteArrayList& arguments, qsizetype& index,
-                                      const QByteArray& name) {
-    const QByteArray& argument = arguments[index];
-    if (argument.startsWith(name + '='))
-        return argument.mid(name.size() + 1);
-    if (argument != name || index + 1 >= arguments.size())
-        return std::nullopt;
-    return arguments[++index];
+const OptionSpec* findOption(char shortName) {
+    const auto* found = std::find_if(std::begin(Options), std::end(Options),
+                                     [&](const OptionSpec& o) { return o.shortName == shortName; });
+    return found == std::end(Options) ? nullptr : found;
 }
+
+class Parser {
+public:
+    Parser(const QByteArrayList& arguments, int defaultJobs) : m_arguments(arguments) {
+        m_parsed.batch.jobs = defaultJobs;
+    }
+
+    ParsedArguments parse() {
+        bool onlyFiles = false;
+        for (m_index = 0; m_index < m_arguments.size() && !done(); ++m_index) {
+            const QByteArray& argument = m_arguments[m_index];
+            if (onlyFiles || argument == "-" || !argument.startsWith('-'))
+                m_parsed.batch.files << argument;
+            else if (argument == "--")
+                onlyFiles = true;
+            else if (argument.startsWith("--"))
+                longOption(argument);
+            else
+                shortOptions(argument);
+        }
+        if (done())
+            return m_parsed;
+        if (!m_presetGiven)
+            return fail(QStringLiteral("缺少 --preset 预设名称"));
+        if (m_parsed.batch.files.isEmpty() && m_parsed.batch.lists.isEmpty())
+            return fail(QStringLiteral("没有给出要转换的文件"));
+        return m_parsed;
+    }
+
+private:
+    // An action or an error ends the reading.
+    bool done() const {
+        return m_parsed.action != Action::Convert || !m_parsed.usageError.isEmpty();
+    }
+
+    ParsedArguments fail(const QString& reason) {
+        m_parsed.usageError = reason;
+        return m_parsed;
+    }
+
+    void longOption(const QByteArray& argument) {
+        const qsizetype equals = argument.indexOf('=');
+        const QByteArray name = equals < 0 ? argument : argument.left(equals);
+        const OptionSpec* option = findOption(name);
+        if (option == nullptr) {
+            fail(QStringLiteral("未知选项: ") + shownText(name));
+        } else if (option->missingValue == nullptr) {
+            if (equals >= 0)
+                fail(QStringLiteral("%1 不带值").arg(QLatin1String(option->longName)));
+            else
+                apply(*option, {});
+        } else if (equals >= 0) {
+            apply(*option, argument.mid(equals + 1));
+        } else {
+            applyNextArgument(*option);
+        }
+    }
+
+    // "-yq", "-j2", "-pWAVE (WAV)", "-p NAME": flags may share a dash; a value is the rest of
+    // the argument, or the next argument when nothing follows the letter.
+    void shortOptions(const QByteArray& argument) {
+        for (qsizetype at = 1; at < argument.size() && !done(); ++at) {
+            const OptionSpec* option = findOption(argument[at]);
+            if (option == nullptr) {
+                fail(QStringLiteral("未知选项: -") + shownText(argument.mid(at, 1)));
+            } else if (option->missingValue == nullptr) {
+                apply(*option, {});
+            } else {
+                if (at + 1 < argument.size())
+                    apply(*option, argument.mid(at + 1));
+                else
+                    applyNextArgument(*option);
+                return;
+            }
+        }
+    }
+
+    void applyNextArgument(const OptionSpec& option) {
+        if (m_index + 1 >= m_arguments.size()) {
+            fail(wanted(option));
+            return;
+        }
+        apply(option, m_arguments[++m_index]);
+    }
+
+    static QString wanted(const OptionSpec& option) {
+        return QString::fromUtf8(option.missingValue);
+    }
+
+    void apply(const OptionSpec& option, const QByteArray& value) {
+        BatchRequest& batch = m_parsed.batch;
+        switch (option.key) {
+        case Key::Preset:
+            if (m_presetGiven)
+                fail(QStringLiteral("--preset 只能给出一次"));
+            m_presetGiven = true;
+            batch.presetName = QString::fromLocal8Bit(value);
+            return;
+        case Key::Output:
+            if (value.isEmpty())
+                fail(wanted(option));
+            batch.outputFolder = value;
+            return;
+        case Key::Jobs: {
+            bool number = false;
+            const int jobs = value.toInt(&number);
+            if (!number || jobs < 1 || jobs > MostJobs)
+                fail(wanted(option));
+            batch.jobs = jobs;
+            return;
+        }
+        case Key::FilesFrom:
+            if (value.isEmpty())
+                fail(wanted(option));
+            batch.lists << value;
+            return;
+        case Key::KeepFolders:
+            if (value.isEmpty())
+                fail(wanted(option));
+            batch.keepFoldersBase = value;
+            return;
+        case Key::Overwrite:
+            batch.overwrite = true;
+            return;
+        case Key::Stretch:
+            batch.stretch = true;
+            return;
+        case Key::Quiet:
+            batch.quiet = true;
+            return;
+        case Key::Nul:
+            batch.nulSeparated = true;
+            return;
+        case Key::Help:
+            m_parsed.action = Action::Help;
+            return;
+        case Key::Version:
+            m_parsed.action = Action::Version;
+            return;
+        case Key::ListPresets:
+            m_parsed.action = Action::ListPresets;
+            return;
+        }
+    }
+
+    const QByteArrayList& m_arguments;
+    qsizetype m_index = 0;
+    ParsedArguments m_parsed;
+    bool m_presetGiven = false;
+};
 
 } // namespace
 
 ParsedArguments parseArguments(const QByteArrayList& arguments, int defaultJobs) {
-    ParsedArguments parsed;
-    parsed.batch.jobs = defaultJobs;
-    bool presetGiven = false;
-    bool onlyFiles = false;
-    const auto fail = [&parsed](const QString& reason) {
-        parsed.usageError = reason;
-        return parsed;
-    };
-
-    for (qsizetype index = 0; index < arguments.size(); ++index) {
-        const QByteArray& argument = arguments[index];
-        if (onlyFiles || argument == "-" || !argument.startsWith('-')) {
-            parsed.batch.files << argument;
-            continue;
-        }
-        if (argument == "--") {
-            onlyFiles = true;
-        } else if (argument == "--help" || argument == "-h") {
-            parsed.action = Action::Help;
-            return parsed;
-        } else if (argument == "--version") {
-            parsed.action = Action::Version;
-            return parsed;
-        } else if (argument == "--list-presets") {
-            parsed.action = Action::ListPresets;
-            return parsed;
-        } else if (argument == "--overwrite") {
-            parsed.batch.overwrite = true;
-        } else if (argument == "--stretch") {
-            parsed.batch.stretch = true;
-        } else if (isOption(argument, "--preset")) {
-            const std::optional<QByteArray> name = optionValue(arguments, index, "--preset");
-            if (!name)
-                return fail(QStringLiteral("--preset 需要一个预设名称"));
-            if (presetGiven)
-                return fail(QStringLiteral("--preset 只能给出一次"));
-            presetGiven = true;
-            parsed.batch.presetName = QString::fromLocal8Bit(*name);
-        } else if (isOption(argument, "--output")) {
-            const std::optional<QByteArray> folder = optionValue(arguments, index, "--output");
-            if (!folder || folder->isEmpty())
-                return fail(QStringLiteral("--output 需要一个文件夹"));
-            parsed.batch.outputFolder = *folder;
-        } else if (isOption(argument, "--jobs")) {
-            const std::optional<QByteArray> count = optionValue(arguments, index, "--jobs");
-            bool number = false;
-            const int jobs = count ? count->toInt(&number) : 0;
-            if (!number || jobs < 1 || jobs > MostJobs)
-                return fail(QStringLiteral("--jobs 需要 1 到 %1 之间的整数").arg(MostJobs));
-            parsed.batch.jobs = jobs;
-        } else {
-            return fail(QStringLiteral("未知选项: ") + shownText(argument));
-        }
-    }
-    if (!presetGiven)
-        return fail(QStringLiteral("缺少 --preset 预设名称"));
-    if (parsed.batch.files.isEmpty())
-        return fail(QStringLiteral("没有给出要转换的文件"));
-    return parsed;
+    return Parser(arguments, defaultJobs).parse();
 }
 
 } // namespace cli

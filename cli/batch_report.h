@@ -23,7 +23,7 @@ struct BatchCounts {
     int converted = 0;
     int failed = 0;
     int skipped = 0;
-    int stopped = 0;
+    int stopped = 0; // stopped while running, or never started because of the stop
     int running = 0;
 };
 

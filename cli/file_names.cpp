@@ -44,6 +44,24 @@ QByteArray absoluteName(const QByteArray& path) {
                   QLatin1Char('/') + text));
 }
 
+std::optional<QByteArray> folderBelow(const QByteArray& base, const QByteArray& source) {
+    const QByteArray path = absoluteName(source);
+    const QByteArray folder = path.left(path.lastIndexOf('/'));
+    const QByteArray from = absoluteName(base);
+    if (folder == from || (from == "/" && folder.isEmpty()))
+        return QByteArray();
+    const QByteArray prefix = from.endsWith('/') ? from : from + '/';
+    if (!folder.startsWith(prefix))
+        return std::nullopt;
+    return folder.mid(prefix.size()) + '/';
+}
+
+bool makeFolder(const QByteArray& path) {
+    std::error_code error;
+    std::filesystem::create_directories(path.toStdString(), error);
+    return std::filesystem::is_directory(path.toStdString(), error);
+}
+
 SourceKind sourceKind(const QByteArray& path) {
     struct stat status = {};
     if (::stat(path.constData(), &status) != 0)

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <optional>
 #include <string_view>
 
 namespace cli {
@@ -23,6 +24,12 @@ QByteArray destinationOf(const QByteArray& outputFolder, const QByteArray& sourc
                          std::string_view extension);
 // The path from the root, with "." and ".." parts and doubled separators resolved as text.
 QByteArray absoluteName(const QByteArray& path);
+
+// The source's folder relative to `base` (both as absoluteName gives them), ending in a
+// separator, empty when it is `base` itself; nothing when the source is not below `base`.
+std::optional<QByteArray> folderBelow(const QByteArray& base, const QByteArray& source);
+// Makes the folder and its missing parents; false when it is not there afterwards.
+bool makeFolder(const QByteArray& path);
 
 enum class SourceKind { Missing, NotAFile, File };
 SourceKind sourceKind(const QByteArray& path);

@@ -44,6 +44,21 @@ QString lastColumns(const QString& text, int columns) {
     return QStringLiteral("…") + kept;
 }
 
+// The front of `text` that fits in `columns`, marked with "…" when something was cut.
+QString firstColumns(const QString& text, int columns) {
+    if (columnsOf(text) <= columns)
+        return text;
+    QString kept;
+    int used = 1;
+    for (const QChar c : text) {
+        if (used + columnsOf(c) > columns)
+            break;
+        kept += c;
+        used += columnsOf(c);
+    }
+    return kept + QStringLiteral("…");
+}
+
 QString scrolledLine(const FileJob& job, FileEnd end, const QString& reason) {
     const QString source = shownText(job.source);
     switch (end) {
@@ -90,11 +105,12 @@ QString liveLine(const QString& name, const engine::ConversionProgress& progress
 QString totalLine(const BatchCounts& counts) {
     const int waiting = counts.total - counts.converted - counts.failed - counts.skipped -
                         counts.stopped - counts.running;
-    return QStringLiteral("共 %1 个: 完成 %2, 失败 %3, 跳过 %4, 进行中 %5, 等待 %6")
+    return QStringLiteral("共 %1 个: 完成 %2, 失败 %3, 跳过 %4, 已停止 %5, 进行中 %6, 等待 %7")
         .arg(counts.total)
         .arg(counts.converted)
         .arg(counts.failed)
         .arg(counts.skipped)
+        .arg(counts.stopped)
         .arg(counts.running)
         .arg(waiting);
 }
@@ -121,21 +137,40 @@ void LiveLines::ended(const FileJob& job, FileEnd end, const QString& reason,
 // The total line stays; what follows starts below it.
 void LiveLines::finished() {
     m_terminal.write("\n");
-    m_drawnLines = 0;
+    m_drawnWidths.clear();
+}
+
+void LiveLines::setColumns(int columns) {
+    if (columns == m_columns)
+        return;
+    m_columns = columns;
+    if (!m_drawnWidths.empty())
+        redraw({}, m_counts);
 }
 
 // Clears the live block, prints a finished file's line above it, and draws the block again.
 void LiveLines::redraw(const QString& scrolled, const BatchCounts& counts) {
+    m_counts = counts;
+    // A terminal that narrowed may have wrapped each drawn line over several rows.
+    int rows = 0;
+    for (const int width : m_drawnWidths)
+        rows += std::max(1, (width + m_columns - 1) / std::max(1, m_columns));
     QString text;
-    for (int i = 0; i < m_drawnLines; ++i)
-        text += ClearLine + (i + 1 < m_drawnLines ? LineUp : QString());
+    for (int i = 0; i < rows; ++i)
+        text += ClearLine + (i + 1 < rows ? LineUp : QString());
     if (!scrolled.isEmpty())
         text += scrolled + QLatin1Char('\n');
-    for (const Line& line : m_lines)
-        text += liveLine(shownText(fileNameOf(line.source)), line.progress, m_columns) +
-                QLatin1Char('\n');
-    text += lastColumns(totalLine(counts), m_columns - 1);
-    m_drawnLines = static_cast<int>(m_lines.size()) + 1;
+    m_drawnWidths.clear();
+    for (const Line& line : m_lines) {
+        // On a very narrow terminal even the figures are cut, so that no line wraps.
+        const QString live = firstColumns(
+            liveLine(shownText(fileNameOf(line.source)), line.progress, m_columns), m_columns - 1);
+        m_drawnWidths.push_back(columnsOf(live));
+        text += live + QLatin1Char('\n');
+    }
+    const QString total = lastColumns(totalLine(counts), m_columns - 1);
+    m_drawnWidths.push_back(columnsOf(total));
+    text += total;
     m_terminal.write(text.toUtf8());
 }
 

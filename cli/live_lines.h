@@ -22,6 +22,8 @@ public:
     void ended(const FileJob& job, FileEnd end, const QString& reason,
                const BatchCounts& counts) override;
     void finished() override;
+    // The terminal's width changed: the block is drawn again to fit.
+    void setColumns(int columns);
 
 private:
     struct Line {
@@ -34,7 +36,9 @@ private:
     QIODevice& m_terminal;
     int m_columns;
     std::vector<Line> m_lines;
-    int m_drawnLines = 0;
+    BatchCounts m_counts;
+    // The width in columns of each line of the block on screen, top to bottom.
+    std::vector<int> m_drawnWidths;
 };
 
 // "0:07", "12:34", "1:02:03".

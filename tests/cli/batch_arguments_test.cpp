@@ -62,6 +62,59 @@ INSTANTIATE_TEST_SUITE_P(
                     Accepted{"-h", Action::Help, "", "", 0, false, ""},
                     Accepted{"--version|--bogus", Action::Version, "", "", 0, false, ""}));
 
+// Short options, values joined to their letter, flags together, file lists.
+struct Habit {
+    const char* arguments; // separated by '|'
+    const char* preset;
+    const char* output;
+    int jobs;
+    bool overwrite;
+    bool quiet;
+    const char* lists; // separated by '|'
+    bool nulSeparated;
+    const char* keepFoldersBase;
+    const char* files; // separated by '|'
+};
+
+class HabitArguments : public testing::TestWithParam<Habit> {};
+
+TEST_P(HabitArguments, GiveTheirRequest) {
+    const Habit& c = GetParam();
+    const cli::ParsedArguments parsed = parseArguments(split(c.arguments), DefaultJobs);
+    ASSERT_TRUE(parsed.usageError.isEmpty()) << parsed.usageError.toStdString();
+    ASSERT_EQ(parsed.action, Action::Convert);
+    EXPECT_EQ(parsed.batch.presetName, QString::fromUtf8(c.preset));
+    EXPECT_EQ(parsed.batch.outputFolder, QByteArray(c.output));
+    EXPECT_EQ(parsed.batch.jobs, c.jobs);
+    EXPECT_EQ(parsed.batch.overwrite, c.overwrite);
+    EXPECT_EQ(parsed.batch.quiet, c.quiet);
+    EXPECT_EQ(parsed.batch.lists, split(c.lists));
+    EXPECT_EQ(parsed.batch.nulSeparated, c.nulSeparated);
+    EXPECT_EQ(parsed.batch.keepFoldersBase, QByteArray(c.keepFoldersBase));
+    EXPECT_EQ(parsed.batch.files, split(c.files));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HabitArguments,
+    testing::Values(Habit{"-p|WAVE (WAV)|-o|out|-j|4|-y|-q|a.wav", "WAVE (WAV)", "out", 4, true,
+                          true, "", false, "", "a.wav"},
+                    Habit{"-pWAVE (WAV)|-oout|-j2|a.wav", "WAVE (WAV)", "out", 2, false, false, "",
+                          false, "", "a.wav"},
+                    Habit{"-yq0pMP3|b.wav", "MP3", "", DefaultJobs, true, true, "", true, "",
+                          "b.wav"},
+                    Habit{"--preset=x|--files-from|list.txt|--null|--keep-folders=src", "x", "",
+                          DefaultJobs, false, false, "list.txt", true, "src", ""},
+                    Habit{"-p|x|--files-from=-|--files-from|more|-0|--keep-folders|/m|c.wav", "x",
+                          "", DefaultJobs, false, false, "-|more", true, "/m", "c.wav"},
+                    Habit{"--quiet|--preset|x|--|-q|-p", "x", "", DefaultJobs, false, true, "",
+                          false, "", "-q|-p"}));
+
+TEST(ActionArguments, ShortFormsOfHelpAndVersion) {
+    EXPECT_EQ(parseArguments(split("-V"), DefaultJobs).action, Action::Version);
+    EXPECT_EQ(parseArguments(split("-qh"), DefaultJobs).action, Action::Help);
+    EXPECT_EQ(parseArguments(split("-p|x|-V|a"), DefaultJobs).action, Action::Version);
+}
+
 struct Refused {
     const char* arguments;
     const char* reasonPart;
@@ -86,6 +139,14 @@ INSTANTIATE_TEST_SUITE_P(Cases, RefusedArguments,
                                          Refused{"--preset|x|a|--jobs", "--jobs"},
                                          Refused{"--preset|x|--output=|a", "--output"},
                                          Refused{"--preset|x|--presets|a", "未知选项: --presets"},
-                                         Refused{"--preset|x|-j|2|a", "未知选项: -j"}));
+                                         Refused{"--preset|x|-x|a", "未知选项: -x"},
+                                         Refused{"-yxp|x|a", "未知选项: -x"},
+                                         Refused{"--preset|x|--quiet=1|a", "--quiet 不带值"},
+                                         Refused{"--preset|x|a|-j", "--jobs 需要"},
+                                         Refused{"-p", "--preset 需要"},
+                                         Refused{"--preset|x|--files-from", "--files-from 需要"},
+                                         Refused{"--preset|x|--files-from=|a", "--files-from"},
+                                         Refused{"--preset|x|--keep-folders=|a", "--keep-folders"},
+                                         Refused{"-p|x|-p|y|a", "只能给出一次"}));
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
 
@@ -79,9 +80,12 @@ protected:
 
     QString program() const { return QDir(programFolder()).filePath("brevox-convert"); }
 
-    Finished run(const QStringList& arguments) const {
+    // `input` is the program's standard input, which then ends.
+    Finished run(const QStringList& arguments, const QByteArray& input = {}) const {
         QProcess process;
         process.start(program(), arguments);
+        process.write(input);
+        process.closeWriteChannel();
         Finished finished;
         if (!process.waitForFinished(300000))
             return finished;
@@ -282,7 +286,8 @@ TEST_F(ConvertProgram, OnATerminalItDrawsLiveLinesAndTheTotal) {
     EXPECT_FALSE(shown.contains(QStringLiteral("start\t"))) << shown.toStdString();
     EXPECT_TRUE(shown.contains(QStringLiteral("\x1b[2K"))) << shown.toStdString();
     EXPECT_TRUE(shown.contains(QStringLiteral("完成 ") + source)) << shown.toStdString();
-    EXPECT_TRUE(shown.contains(QStringLiteral("共 1 个: 完成 1, 失败 0, 跳过 0, 进行中 0, 等待 0")))
+    EXPECT_TRUE(shown.contains(
+        QStringLiteral("共 1 个: 完成 1, 失败 0, 跳过 0, 已停止 0, 进行中 0, 等待 0")))
         << shown.toStdString();
     EXPECT_EQ(codecsOf(output(QStringLiteral("tone.mp3"))), QStringLiteral("mp3"));
 }
@@ -369,6 +374,149 @@ TEST_F(ConvertProgram, NamesAreBytesFromTheCommandLineToTheResult) {
         EXPECT_FALSE(shown.contains("\xc2\x9b"));
     }
     std::filesystem::remove_all(QFile::encodeName(m_top.path()).toStdString());
+}
+
+// Names from a list: a file with one per line, or standard input with NUL after each, where a
+// name may hold a line feed.
+TEST_F(ConvertProgram, FilesFromALineListOrANulListOnStandardInput) {
+    makeTone(QStringLiteral("one.wav"));
+    makeTone(QStringLiteral("two 2.wav"));
+    ASSERT_TRUE(
+        QFile::copy(input(QStringLiteral("one.wav")), input(QStringLiteral("three\n3.wav"))));
+    QFile list(input(QStringLiteral("list.txt")));
+    ASSERT_TRUE(list.open(QIODevice::WriteOnly));
+    list.write(QFile::encodeName(input(QStringLiteral("one.wav"))) + "\n\n" +
+               QFile::encodeName(input(QStringLiteral("two 2.wav"))) + "\n");
+    list.close();
+
+    const Finished lines =
+        run({"-p", "WAVE (WAV)", "-o", outputFolder(), "--files-from", list.fileName()});
+    EXPECT_EQ(lines.exitCode, 0) << lines.errors.toStdString();
+    EXPECT_EQ(lines.output.count(QStringLiteral("done\t")), 2) << lines.output.toStdString();
+    EXPECT_EQ(entriesOf(outputFolder()), (QSet<QString>{"one.wav", "two 2.wav"}));
+
+    const QByteArray nulList = QFile::encodeName(input(QStringLiteral("three\n3.wav"))) + '\0' +
+                               QFile::encodeName(input(QStringLiteral("one.wav"))) + '\0';
+    const Finished nul =
+        run({"-0yj2", "-pWAVE (WAV)", "-o" + outputFolder(), "--files-from=-"}, nulList);
+    EXPECT_EQ(nul.exitCode, 0) << nul.errors.toStdString();
+    EXPECT_EQ(nul.output.count(QStringLiteral("done\t")), 2) << nul.output.toStdString();
+    EXPECT_TRUE(nul.output.contains(QStringLiteral("three\\n3.wav\t"))) << nul.output.toStdString();
+    EXPECT_EQ(entriesOf(outputFolder()), (QSet<QString>{"one.wav", "two 2.wav", "three\n3.wav"}));
+
+    const Finished missing = run({"-p", "WAVE (WAV)", "--files-from", input("no-list")});
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_TRUE(missing.errors.contains(QStringLiteral("无法读取文件列表")))
+        << missing.errors.toStdString();
+    const Finished empty =
+        run({"-p", "WAVE (WAV)", "-0", "--files-from", "-"}, QByteArray(1, '\0'));
+    EXPECT_EQ(empty.exitCode, 2);
+    EXPECT_TRUE(empty.errors.contains(QStringLiteral("没有给出要转换的文件")));
+}
+
+// Quiet: no events and no live lines, only the failures and the summary.
+TEST_F(ConvertProgram, QuietReportsOnlyErrorsAndTheSummary) {
+    makeTone(QStringLiteral("tone.wav"));
+    const Finished finished =
+        run({"-q", "-p", "WAVE (WAV)", "-o", outputFolder(), input(QStringLiteral("tone.wav")),
+             input(QStringLiteral("gone.wav"))});
+    EXPECT_EQ(finished.exitCode, 1);
+    EXPECT_EQ(finished.output, QString());
+    EXPECT_EQ(finished.errors, QStringLiteral("1 个文件失败:\n  ") +
+                                   input(QStringLiteral("gone.wav")) +
+                                   QStringLiteral(": 文件不存在\n"));
+    EXPECT_EQ(entriesOf(outputFolder()), (QSet<QString>{"tone.wav"}));
+}
+
+// Two sources of one name in different folders: below --keep-folders each keeps its folder;
+// without it the second would take the first one's destination and fail.
+TEST_F(ConvertProgram, KeepFoldersMirrorsTheSourceTreeBelowTheOutputFolder) {
+    ASSERT_TRUE(QDir(inputFolder()).mkpath(QStringLiteral("a/deep")));
+    ASSERT_TRUE(QDir(inputFolder()).mkpath(QStringLiteral("b")));
+    const QString first = makeTone(QStringLiteral("a/deep/x.wav"));
+    const QString second = input(QStringLiteral("b/x.wav"));
+    ASSERT_TRUE(QFile::copy(first, second));
+    const QString outside = m_top.filePath(QStringLiteral("elsewhere.wav"));
+    ASSERT_TRUE(QFile::copy(first, outside));
+
+    const Finished flat = run({"-p", "WAVE (WAV)", "-o", outputFolder(), first, second});
+    EXPECT_EQ(flat.exitCode, 1);
+    EXPECT_TRUE(flat.errors.contains(QStringLiteral("目标与本批中另一个文件的相同")));
+    QDir(outputFolder()).removeRecursively();
+
+    const Finished kept = run({"-p", "WAVE (WAV)", "-o", outputFolder(), "--keep-folders",
+                               inputFolder(), first, second, outside});
+    EXPECT_EQ(kept.exitCode, 1) << kept.errors.toStdString();
+    EXPECT_EQ(kept.output.count(QStringLiteral("done\t")), 2) << kept.output.toStdString();
+    EXPECT_TRUE(QFileInfo(output(QStringLiteral("a/deep/x.wav"))).size() > 1000);
+    EXPECT_TRUE(QFileInfo(output(QStringLiteral("b/x.wav"))).size() > 1000);
+    EXPECT_TRUE(
+        kept.errors.contains(outside + QStringLiteral(": 不在 --keep-folders 的文件夹之下")))
+        << kept.errors.toStdString();
+}
+
+// The columns a terminal gives a text: East Asian wide characters take two.
+int columnsOf(const QString& text) {
+    int columns = 0;
+    for (const QChar c : text)
+        columns += c.unicode() >= 0x1100 && c != QChar(0x2026) ? 2 : 1;
+    return columns;
+}
+
+// The user watches on a terminal (standard error) while the events go to a file; the terminal
+// narrows, and the live block is drawn again to its new width; Ctrl-C stops the batch and the
+// total line then counts every file as stopped, none waiting. The tool here never ends by
+// itself, so the stop is what ends each file.
+TEST_F(ConvertProgram, OnATerminalTheLiveLinesFollowItsWidthWhileEventsGoToAFile) {
+    const QString fakeTool = QDir(programFolder()).filePath(QStringLiteral("brevox.dll"));
+    QFile::remove(fakeTool);
+    QFile script(fakeTool);
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write("#!/bin/sh\nexec sleep 600\n");
+    script.close();
+    script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QStringList sources;
+    for (const char* name : {"a.wav", "b.wav", "c.wav"})
+        sources << makeTone(QString::fromLatin1(name));
+    const QString events = m_top.filePath(QStringLiteral("events.tsv"));
+
+    QProcess session;
+    session.start(QStringLiteral("python3"),
+                  QStringList{QStringLiteral(BREVOX_PTY_SESSION), "100", "30", "等待", events,
+                              program(), "-j1", "-p", "WAVE (WAV)", "-o", outputFolder()} +
+                      sources);
+    ASSERT_TRUE(session.waitForFinished(180000));
+    ASSERT_EQ(session.exitCode(), 0) << session.readAllStandardError().toStdString();
+    const QString shown = QString::fromUtf8(session.readAllStandardOutput());
+    const QStringList parts = shown.split(QRegularExpression(QStringLiteral("\n=====[A-Z ]*")));
+    ASSERT_EQ(parts.size(), 4) << shown.toStdString();
+    EXPECT_TRUE(parts[3].startsWith(QStringLiteral("130"))) << shown.toStdString();
+
+    // Wide first, then every line of the redraw fits 30 columns without wrapping.
+    EXPECT_TRUE(parts[0].contains(
+        QStringLiteral("共 3 个: 完成 0, 失败 0, 跳过 0, 已停止 0, 进行中 1, 等待 2")))
+        << shown.toStdString();
+    ASSERT_TRUE(parts[1].contains(QStringLiteral("\x1b[2K"))) << shown.toStdString();
+    QString redrawn = parts[1];
+    // The terminal turns each line feed into a carriage return and a line feed.
+    redrawn.remove(QLatin1Char('\r'));
+    for (const QString& line : redrawn.replace(QStringLiteral("\x1b[A"), QStringLiteral("\n"))
+                                   .replace(QStringLiteral("\x1b[2K"), QStringLiteral("\n"))
+                                   .split(QLatin1Char('\n')))
+        EXPECT_LT(columnsOf(line), 30) << line.toStdString();
+    EXPECT_TRUE(parts[1].contains(QStringLiteral("进行中 1, 等待 2"))) << shown.toStdString();
+    // After the stop: all three stopped, none waiting, in the total line and the summary.
+    EXPECT_TRUE(parts[2].contains(QStringLiteral("已停止 3, 进行中 0, 等待 0")))
+        << shown.toStdString();
+    EXPECT_TRUE(parts[2].contains(QStringLiteral("已停止: 3 个文件没有转换")))
+        << shown.toStdString();
+    EXPECT_FALSE(shown.contains(QStringLiteral("start\t")));
+
+    QFile written(events);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(written.readAll()),
+              QStringLiteral("start\t") + sources[0] + QLatin1Char('\t') + output("a.wav") +
+                  QStringLiteral("\nstopped\t") + sources[0] + QLatin1Char('\n'));
 }
 
 struct StopCase {

@@ -98,14 +98,14 @@ TEST(LiveLines, FinishedFilesScrollAboveTheLiveBlockWhichIsRedrawnInPlace) {
     const QByteArray first = buffer.data();
     EXPECT_EQ(QString::fromUtf8(first),
               QStringLiteral("  ---%    --x 已转    0:00 a.wav\n"
-                             "共 2 个: 完成 0, 失败 0, 跳过 0, 进行中 1, 等待 1"));
+                             "共 2 个: 完成 0, 失败 0, 跳过 0, 已停止 0, 进行中 1, 等待 1"));
     counts = {2, 1, 0, 0, 0, 0};
     live.ended(a, FileEnd::Converted, {}, counts);
     // Two lines were drawn: clear the total line, go up, clear the file's line, then write.
     EXPECT_EQ(QString::fromUtf8(buffer.data().mid(first.size())),
               QStringLiteral("\r\x1b[2K\x1b[A\r\x1b[2K"
                              "完成 /m/a.wav -> /o/a.mp3\n"
-                             "共 2 个: 完成 1, 失败 0, 跳过 0, 进行中 0, 等待 1"));
+                             "共 2 个: 完成 1, 失败 0, 跳过 0, 已停止 0, 进行中 0, 等待 1"));
 }
 
 TEST(LiveLines, NamesAreShownEscapedInLiveAndFinishedLines) {
@@ -128,6 +128,27 @@ TEST(LiveLines, NamesAreShownEscapedInLiveAndFinishedLines) {
     withoutRedraw.remove(QStringLiteral("\x1b[2K")).remove(QStringLiteral("\x1b[A"));
     EXPECT_FALSE(withoutRedraw.contains(QChar(0x1b))) << shown.toStdString();
     EXPECT_FALSE(withoutRedraw.contains(QChar(0x07)));
+}
+
+// A narrower terminal wraps what was drawn: the redraw clears every row of it, then fits the
+// block to the new width. A stop leaves nothing waiting.
+TEST(LiveLines, ANewWidthRedrawsTheBlockToFit) {
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    cli::LiveLines live(buffer, 80);
+    const cli::BatchCounts counts{3, 0, 0, 0, 2, 1};
+    live.started({"/m/a.wav", "/o/a.mp3"}, counts);
+    const qsizetype drawn = buffer.data().size();
+    live.setColumns(80);
+    EXPECT_EQ(buffer.data().size(), drawn);
+    live.setColumns(20);
+    const QString redrawn = QString::fromUtf8(buffer.data().mid(drawn));
+    // 33 columns of live line and 57 of total line took 2 and 3 rows of 20.
+    EXPECT_EQ(redrawn.count(QStringLiteral("\x1b[2K")), 5) << redrawn.toStdString();
+    EXPECT_EQ(redrawn.count(QStringLiteral("\x1b[A")), 4) << redrawn.toStdString();
+    QString drawnNow = redrawn;
+    drawnNow.remove(QStringLiteral("\r\x1b[2K")).remove(QStringLiteral("\x1b[A"));
+    EXPECT_EQ(drawnNow, QStringLiteral("  ---%    --x 已转…\n…, 进行中 1, 等待 0"));
 }
 
 } // namespace
