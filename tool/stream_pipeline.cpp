@@ -202,8 +202,12 @@ std::unique_ptr<StreamPipeline> StreamPipeline::forVideo(AVStream* input, AVRati
     pipeline->m_sourceRate = sourceRate;
     pipeline->m_chain = videoChain(plan, sourceRate, plan.deinterlace);
     pipeline->m_smallPictureChain = videoChain(plan, sourceRate, false);
-    pipeline->m_outputFrameTicks =
+    const int64_t outputFrameTicks =
         av_rescale_q_rnd(1, av_inv_q(plan.frameRate), input->time_base, AV_ROUND_UP);
+    // A damaged header's time base may be coarser than any picture: one of its ticks could be
+    // hours, and the first picture then keeps no more than it has.
+    pipeline->m_outputFrameTicks =
+        av_q2d(input->time_base) * outputFrameTicks <= 1.0 ? outputFrameTicks : 0;
     pipeline->m_shape = VideoShape{decoder->width, decoder->height, decoder->pix_fmt};
     pipeline->m_pictureBytes = static_cast<std::size_t>(std::max(
         0, av_image_get_buffer_size(decoder->pix_fmt, decoder->width, decoder->height, 1)));
@@ -281,12 +285,16 @@ void StreamPipeline::buildFilters(AVRational sampleAspect, const AVChannelLayout
 
 void StreamPipeline::decode(const AVPacket* packet, const DecodedOut& out) {
     m_packetsIn += packet != nullptr ? 1 : 0;
-    const int sent = avcodec_send_packet(m_decoder.get(), packet);
+    // "Try again": the decoder holds output that must be taken before it takes more. One
+    // that still refuses after that many rounds drops the packet as damaged.
+    constexpr int rounds = 8;
+    int sent = avcodec_send_packet(m_decoder.get(), packet);
+    for (int round = 0; sent == AVERROR(EAGAIN) && round < rounds; ++round) {
+        receiveDecodedFrames(out);
+        sent = avcodec_send_packet(m_decoder.get(), packet);
+    }
     // The drain request's own answer does not matter: what the decoder still holds does.
     if (packet != nullptr && sent < 0 && sent != AVERROR_EOF) {
-        if (sent == AVERROR(EAGAIN)) {
-            throw ToolError("the decoder stalled");
-        }
         ++m_damaged;
         return;
     }
@@ -294,15 +302,20 @@ void StreamPipeline::decode(const AVPacket* packet, const DecodedOut& out) {
 }
 
 void StreamPipeline::receiveDecodedFrames(const DecodedOut& out) {
-    while (true) {
-        const int received = avcodec_receive_frame(m_decoder.get(), m_decoded.get());
-        if (received == AVERROR(EAGAIN) || received == AVERROR_EOF) {
-            return;
+    // A damaged picture fails alone; the ones after it still come out. A decoder that only
+    // fails, over and over, is given up on for this packet.
+    constexpr int errorsInARow = 64;
+    for (int errors = 0; errors < errorsInARow;) {
+        const int result = avcodec_receive_frame(m_decoder.get(), m_decoded.get());
+        if (result == AVERROR(EAGAIN) || result == AVERROR_EOF) {
+            break;
         }
-        if (received < 0) {
+        if (result < 0) {
             ++m_damaged;
-            return;
+            ++errors;
+            continue;
         }
+        errors = 0;
         AVFrame* frame = m_decoded.get();
         ++m_framesDecoded;
         if (m_type == AVMEDIA_TYPE_AUDIO) {
