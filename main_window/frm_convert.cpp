@@ -29,6 +29,7 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QToolTip>
+#include <QUrl>
 
 #include <algorithm>
 #include <array>
@@ -59,9 +60,13 @@ const QString CloseQuestion = QStringLiteral("正在转换，确定要退出吗�
 // Where the detail of a failure is found.
 const QString SeeLog = QStringLiteral("详细信息见转换日志（双击状态框或按 Ctrl+L）");
 // Nothing on this desktop opens a folder or a page: say so, and where it is.
-const QString NoFolderOpener =
-    QStringLiteral("无法打开输出文件夹，系统中没有可以打开文件夹的程序：");
-const QString NoPageOpener = QStringLiteral("无法打开帮助页面，系统中没有可以打开网页的程序：");
+// Nothing on this desktop opened a folder or a page: say so, and where it is, to copy.
+const QString NoFolderOpener = QStringLiteral("无法打开输出文件夹，请用文件管理器打开：");
+const QString NoPageOpener = QStringLiteral("无法打开帮助页面，请用浏览器打开：");
+const QString NoResultYet = QStringLiteral("还没有转换结果，转换结果将保存在：");
+const QString ResultsGoThere = QStringLiteral("还没有转换结果，转换结果将保存在这个文件夹。");
+const QString CopyPath = QStringLiteral("复制路径");
+const QString CopyAddress = QStringLiteral("复制地址");
 
 // The help page each link label opens; lblSisterApp and lblHomeSite share one.
 struct LinkTarget {
@@ -451,23 +456,35 @@ void FrmConvert::cmdConvertStop_Click() {
     m_cmdConvertFile->setEnabled(true);
 }
 
+// The opener's answer comes later; the window goes on meanwhile.
 void FrmConvert::cmdConvertSave_Click() {
-    const QString folder = outputFolder();
-    m_services.showInFolder(m_lastOutput, folder, [window = QPointer(this), folder](bool opened) {
-        if (window && !opened)
-            window->sayNothingOpened(NoFolderOpener, folder);
-    });
+    const QString folder = QDir::toNativeSeparators(outputFolder());
+    // A folder not made yet cannot be shown: say where the results will go.
+    if (!FolderExists(outputFolder())) {
+        m_services.showCopyable(this, NoResultYet + QStringLiteral("\r\n") + folder, CopyPath,
+                                folder, ProgramTitle);
+        return;
+    }
+    const bool noResultYet = m_lastOutput.isEmpty() || !QFileInfo::exists(m_lastOutput);
+    m_services.showInFolder(
+        m_lastOutput, outputFolder(), [window = QPointer(this), folder, noResultYet](bool opened) {
+            if (!window || opened)
+                return;
+            QString text = NoFolderOpener + QStringLiteral("\r\n") + folder;
+            if (noResultYet)
+                text += QStringLiteral("\r\n") + ResultsGoThere;
+            window->m_services.showCopyable(window, text, CopyPath, folder, ProgramTitle);
+        });
 }
 
 void FrmConvert::linkLabel_Click(const QString& labelName) {
     const QString page = linkTarget(labelName);
-    if (!m_services.openWithDesktop(page))
-        sayNothingOpened(NoPageOpener, page);
-}
-
-void FrmConvert::sayNothingOpened(const QString& what, const QString& target) {
-    m_services.showMessage(this, what + QStringLiteral("\r\n") + QDir::toNativeSeparators(target),
-                           MessageIcon::Warning, ProgramTitle);
+    m_services.openWithDesktop(page, [window = QPointer(this), page](bool opened) {
+        if (window && !opened)
+            window->m_services.showCopyable(
+                window, NoPageOpener + QStringLiteral("\r\n") + QDir::toNativeSeparators(page),
+                CopyAddress, QUrl::fromLocalFile(page).toString(), ProgramTitle);
+    });
 }
 
 void FrmConvert::showLog() {

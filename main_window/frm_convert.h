@@ -114,7 +114,6 @@ private:
     void showFinished();
     void refreshLog();
     void noticeEndOfRun();
-    void sayNothingOpened(const QString& what, const QString& target);
 
     void Converting() override;
     void Complete() override;

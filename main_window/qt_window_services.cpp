@@ -1,14 +1,15 @@
 #include "main_window/qt_window_services.h"
 
 #include "main_window/desktop_bus.h"
+#include "main_window/desktop_opener.h"
 
+#include <QClipboard>
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QUrl>
 
 #include <vector>
 
@@ -71,19 +72,36 @@ Answer QtWindowServices::ask(QWidget* owner, const QString& text, bool offerAll,
     return Answer::No;
 }
 
-bool QtWindowServices::openWithDesktop(const QString& target) {
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(target));
+void QtWindowServices::showCopyable(QWidget* owner, const QString& text, const QString& copyLabel,
+                                    const QString& copyText, const QString& title) {
+    QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok, owner);
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    QPushButton* copy = box.addButton(copyLabel, QMessageBox::ActionRole);
+    // Copying leaves the message open, so the user still sees what was copied.
+    copy->disconnect();
+    QObject::connect(copy, &QPushButton::clicked, &box,
+                     [copyText] { QGuiApplication::clipboard()->setText(copyText); });
+    box.setDefaultButton(QMessageBox::Ok);
+    box.exec();
+}
+
+void QtWindowServices::openWithDesktop(const QString& target,
+                                       std::function<void(bool opened)> done) {
+    openWithXdgOpen(target, &m_pending, std::move(done));
 }
 
 void QtWindowServices::showInFolder(const QString& file, const QString& folder,
                                     std::function<void(bool opened)> done) {
     if (file.isEmpty() || !QFileInfo::exists(file) || !m_bus.isConnected()) {
-        done(openWithDesktop(folder));
+        openWithDesktop(folder, std::move(done));
         return;
     }
     showItemInFileManager(m_bus, file, &m_pending,
-                          [this, folder, done = std::move(done)](bool shown) {
-                              done(shown || openWithDesktop(folder));
+                          [this, folder, done = std::move(done)](bool shown) mutable {
+                              if (shown)
+                                  done(true);
+                              else
+                                  openWithDesktop(folder, std::move(done));
                           });
 }
 

@@ -18,7 +18,9 @@ public:
     void showMessage(QWidget* owner, const QString& text, MessageIcon icon,
                      const QString& title) override;
     Answer ask(QWidget* owner, const QString& text, bool offerAll, const QString& title) override;
-    bool openWithDesktop(const QString& target) override;
+    void showCopyable(QWidget* owner, const QString& text, const QString& copyLabel,
+                      const QString& copyText, const QString& title) override;
+    void openWithDesktop(const QString& target, std::function<void(bool opened)> done) override;
     void showInFolder(const QString& file, const QString& folder,
                       std::function<void(bool opened)> done) override;
     void notify(const QString& summary, const QString& body) override;

@@ -29,12 +29,16 @@ public:
     // A modal message box with the program's title as caption.
     virtual void showMessage(QWidget* owner, const QString& text, MessageIcon icon,
                              const QString& title) = 0;
+    // A modal warning whose text can be selected, with a button labelled `copyLabel` that puts
+    // `copyText` (a folder or an address) on the clipboard.
+    virtual void showCopyable(QWidget* owner, const QString& text, const QString& copyLabel,
+                              const QString& copyText, const QString& title) = 0;
     // A modal question answered with 是 or 否; with `offerAll`, also 全部覆盖 or 全部跳过.
     virtual Answer ask(QWidget* owner, const QString& text, bool offerAll,
                        const QString& title) = 0;
-    // Opens a file or folder with the desktop's default handler ("open"); false when nothing
-    // could open it.
-    virtual bool openWithDesktop(const QString& target) = 0;
+    // Opens a file or folder with the desktop's default handler ("open") without waiting for it;
+    // `done` hears later whether it opened: false when there is no handler or it failed.
+    virtual void openWithDesktop(const QString& target, std::function<void(bool opened)> done) = 0;
     // Opens `folder` with `file` selected where the desktop's file manager can do that, otherwise
     // (and when `file` is empty or gone) `folder` alone. `done` hears, perhaps later, whether
     // anything opened.

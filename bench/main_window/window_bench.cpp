@@ -50,7 +50,12 @@ public:
         std::fprintf(stderr, "unexpected question: %s\n", qPrintable(text));
         std::exit(1);
     }
-    bool openWithDesktop(const QString&) override { return false; }
+    void showCopyable(QWidget*, const QString& text, const QString&, const QString&,
+                      const QString&) override {
+        std::fprintf(stderr, "unexpected message: %s\n", qPrintable(text));
+        std::exit(1);
+    }
+    void openWithDesktop(const QString&, std::function<void(bool)> done) override { done(false); }
     void showInFolder(const QString&, const QString&, std::function<void(bool)> done) override {
         done(false);
     }

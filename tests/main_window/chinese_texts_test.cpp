@@ -253,6 +253,21 @@ void queueOfFailures(ChineseTextsTest& t) {
     ASSERT_TRUE(waitUntil([&] { return !t.m_services.messages.empty(); }));
 }
 
+// Nothing on the desktop opens the folder or the pages.
+void nothingOpens(ChineseTextsTest& t) {
+    t.openWindow();
+    t.m_services.opens = false;
+    t.m_window->cmdConvertSave_Click();
+    for (const char* label : {"lblWebsite", "lblSisterApp", "lblHomeSite", "lblZx"})
+        t.m_window->linkLabel_Click(QString::fromLatin1(label));
+}
+
+void folderNotMadeYet(ChineseTextsTest& t) {
+    t.openWindow();
+    ASSERT_TRUE(QDir(t.mediaFolder()).removeRecursively());
+    t.m_window->cmdConvertSave_Click();
+}
+
 const TextsCase Cases[] = {
     {"NotMedia", toolRun<NotMedia>, "解码失败: 不是媒体文件"},
     {"NoUsableStream", toolRun<NoUsableStream>, "解码失败: 没有可转换的音视频"},
@@ -280,6 +295,8 @@ const TextsCase Cases[] = {
     {"DuringARun", duringARun, "解码完成......."},
     {"Stopped", stopped, "已停止解码"},
     {"QueueOfFailures", queueOfFailures, nullptr},
+    {"NothingOpens", nothingOpens, nullptr},
+    {"FolderNotMadeYet", folderNotMadeYet, nullptr},
 };
 
 class EveryText : public ChineseTextsTest, public testing::WithParamInterface<TextsCase> {};

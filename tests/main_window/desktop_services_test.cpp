@@ -1,12 +1,16 @@
 // The desktop's file manager, notifications and default handler as the program reaches them:
-// the real Qt services over a private session bus with recording services on it.
-#include "default_handler.h"
+// the real Qt services over a private session bus with recording services on it, and a stand-in
+// xdg-open.
 #include "main_window/frm_convert.h"
 #include "main_window/qt_window_services.h"
 #include "private_bus.h"
+#include "stand_in_opener.h"
 #include "window_fixture.h"
 
+#include <QAbstractButton>
+#include <QClipboard>
 #include <QDBusArgument>
+#include <QMessageBox>
 #include <QUrl>
 
 #include <optional>
@@ -50,7 +54,7 @@ TEST_F(DesktopServicesTest, AFileManagerOnTheBusShowsTheFileSelected) {
     RecordingService fileManager(m_bus.connect(QStringLiteral("file manager")), FileManagerName,
                                  FileManagerPath);
     main_window::QtWindowServices services(m_bus.connect(QStringLiteral("program")));
-    DefaultHandler handler;
+    StandInOpener opener(StandInOpener::Kind::Succeeds);
     EXPECT_EQ(showInFolder(services, m_file), true);
 
     const std::vector<QDBusMessage> calls = fileManager.calls();
@@ -65,11 +69,11 @@ TEST_F(DesktopServicesTest, AFileManagerOnTheBusShowsTheFileSelected) {
     EXPECT_FALSE(uris[0].contains(u' ')) << uris[0].toStdString();
     EXPECT_EQ(QUrl(uris[0]).toLocalFile(), m_file);
     EXPECT_EQ(arguments[1].toString(), QString());
-    EXPECT_TRUE(handler.opened.isEmpty());
+    EXPECT_TRUE(opener.opened().isEmpty());
 }
 
 // Without a file manager that answers, or without a file to select, the folder itself opens.
-TEST_F(DesktopServicesTest, OtherwiseTheFolderOpensWithTheDefaultHandler) {
+TEST_F(DesktopServicesTest, OtherwiseTheFolderOpensWithTheDesktopsOpener) {
     struct Case {
         const char* name;
         bool fileManager;
@@ -91,9 +95,9 @@ TEST_F(DesktopServicesTest, OtherwiseTheFolderOpensWithTheDefaultHandler) {
         main_window::QtWindowServices services(
             c.connected ? m_bus.connect(QStringLiteral("program ") + QString::fromLatin1(c.name))
                         : QDBusConnection(QStringLiteral("nowhere")));
-        DefaultHandler handler;
+        StandInOpener opener(StandInOpener::Kind::Succeeds);
         EXPECT_EQ(showInFolder(services, c.file), true);
-        EXPECT_EQ(handler.opened, QStringList{m_folder});
+        EXPECT_EQ(opener.opened(), QStringList{m_folder});
         if (fileManager) {
             EXPECT_TRUE(fileManager->calls().empty());
         }
@@ -122,12 +126,80 @@ TEST_F(DesktopServicesTest, ANotificationReachesTheNotificationService) {
     EXPECT_EQ(arguments[7].toInt(), -1);
 }
 
-// Where nothing can open a folder (Qt's offscreen platform has no handler, as a machine without
-// a desktop has none), the answer says so, also after the file manager was not there.
-TEST_F(DesktopServicesTest, WithoutAnyHandlerTheAnswerIsThatNothingOpened) {
+// The opener's end is what counts: one that fails, or none on the search path, is an answer that
+// nothing opened, also after the file manager was not there. The window never waits for it.
+TEST_F(DesktopServicesTest, TheOpenersExitStatusIsTheAnswer) {
+    struct Case {
+        const char* name;
+        StandInOpener::Kind kind;
+        bool opened;
+        bool started;
+    };
+    const Case cases[] = {
+        {"an opener that succeeds", StandInOpener::Kind::Succeeds, true, true},
+        {"an opener that fails", StandInOpener::Kind::Fails, false, true},
+        {"no opener at all", StandInOpener::Kind::Missing, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StandInOpener opener(c.kind);
+        main_window::QtWindowServices services(
+            m_bus.connect(QStringLiteral("program ") + QString::fromLatin1(c.name)));
+        std::optional<bool> answer;
+        services.openWithDesktop(m_folder, [&](bool opened) { answer = opened; });
+        EXPECT_FALSE(answer.has_value()); // heard later, from the event loop
+        ASSERT_TRUE(waitUntil([&] { return answer.has_value(); }));
+        EXPECT_EQ(*answer, c.opened);
+        EXPECT_EQ(opener.opened(), c.started ? QStringList{m_folder} : QStringList{});
+        EXPECT_EQ(showInFolder(services, m_file), c.opened);
+    }
+}
+
+// An answer that comes after its window has gone reaches nobody.
+TEST_F(DesktopServicesTest, AnAnswerForAWindowThatWentIsDropped) {
+    StandInOpener opener(StandInOpener::Kind::Fails);
     main_window::QtWindowServices services(m_bus.connect(QStringLiteral("program")));
-    EXPECT_FALSE(services.openWithDesktop(m_folder));
-    EXPECT_EQ(showInFolder(services, m_file), false);
+    bool heard = false;
+    {
+        main_window::QtWindowServices gone(m_bus.connect(QStringLiteral("gone")));
+        gone.openWithDesktop(m_folder, [&](bool) { heard = true; });
+    }
+    std::optional<bool> answer;
+    services.openWithDesktop(m_folder, [&](bool opened) { answer = opened; });
+    ASSERT_TRUE(waitUntil([&] { return answer.has_value(); }));
+    ASSERT_TRUE(waitUntil([&] { return opener.opened().size() == 2; }));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(heard);
+}
+
+// The message names the folder as text the user can select, and its button copies it without
+// closing the message.
+TEST_F(DesktopServicesTest, TheMessageOffersToCopyTheFolder) {
+    main_window::QtWindowServices services(m_bus.connect(QStringLiteral("program")));
+    QString shownText;
+    Qt::TextInteractionFlags selectable;
+    bool stayedOpen = false;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        shownText = box->text();
+        selectable = box->textInteractionFlags();
+        QAbstractButton* copy = nullptr;
+        for (QAbstractButton* button : box->buttons())
+            if (button->text() == QStringLiteral("复制路径"))
+                copy = button;
+        ASSERT_NE(copy, nullptr);
+        copy->click();
+        stayedOpen = box->isVisible();
+        box->accept();
+    });
+    services.showCopyable(nullptr, QStringLiteral("无法打开输出文件夹：\r\n") + m_folder,
+                          QStringLiteral("复制路径"), m_folder, main_window::ProgramTitle);
+    EXPECT_EQ(shownText, QStringLiteral("无法打开输出文件夹：\r\n") + m_folder);
+    EXPECT_TRUE(selectable.testFlag(Qt::TextSelectableByMouse));
+    EXPECT_TRUE(selectable.testFlag(Qt::TextSelectableByKeyboard));
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), m_folder);
 }
 
 } // namespace

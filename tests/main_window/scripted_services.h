@@ -27,6 +27,8 @@ struct ShownMessage {
     QString text;
     main_window::MessageIcon icon;
     QString title;
+    QString copyLabel; // a message that offers to copy a folder or an address
+    QString copyText;
 };
 
 // Answers the open-file dialog and the questions from a script and keeps what the window showed,
@@ -53,7 +55,11 @@ public:
     }
     void showMessage(QWidget*, const QString& text, main_window::MessageIcon icon,
                      const QString& title) override {
-        messages.push_back({text, icon, title});
+        messages.push_back({text, icon, title, {}, {}});
+    }
+    void showCopyable(QWidget*, const QString& text, const QString& copyLabel,
+                      const QString& copyText, const QString& title) override {
+        messages.push_back({text, main_window::MessageIcon::Warning, title, copyLabel, copyText});
     }
     main_window::Answer ask(QWidget*, const QString& text, bool offerAll,
                             const QString& title) override {
@@ -66,15 +72,16 @@ public:
         m_replies.pop_front();
         return reply;
     }
-    bool openWithDesktop(const QString& target) override {
+    // Answers at once, as a desktop whose opener ends quickly does.
+    void openWithDesktop(const QString& target, std::function<void(bool)> done) override {
         opened.push_back(target);
-        return opens;
+        done(opens);
     }
     // The folder is what opens; the file to select is kept apart.
     void showInFolder(const QString& file, const QString& folder,
                       std::function<void(bool)> done) override {
         selected.push_back(file);
-        done(openWithDesktop(folder));
+        openWithDesktop(folder, std::move(done));
     }
     void notify(const QString& summary, const QString& body) override {
         notifications.push_back({summary, body});

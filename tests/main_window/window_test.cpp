@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QUrl>
 
 #include <algorithm>
 #include <array>
@@ -409,7 +410,8 @@ TEST_F(WindowTest, TheOutputButtonOpensTheOutputFolder) {
     EXPECT_TRUE(m_services.messages.empty());
 }
 
-// Where nothing on the desktop opens the folder or a page, a message says so and where it is.
+// Where nothing on the desktop opens the folder or a page, a message says so and where it is,
+// with a button that copies it; without a result yet it also says that results will go there.
 TEST_F(WindowTest, WhenNothingOpensTheFolderOrAPageAMessageSaysWhere) {
     m_programFolder = QStringLiteral(BREVOX_PROGRAM_DIR);
     openWindow();
@@ -417,16 +419,36 @@ TEST_F(WindowTest, WhenNothingOpensTheFolderOrAPageAMessageSaysWhere) {
     m_window->cmdConvertSave_Click();
     m_window->linkLabel_Click(QStringLiteral("lblZx"));
     ASSERT_EQ(m_services.messages.size(), 2u);
+    const QString folder = QDir::toNativeSeparators(m_window->outputFolder());
     EXPECT_EQ(m_services.messages[0].text,
-              QStringLiteral("无法打开输出文件夹，系统中没有可以打开文件夹的程序：\r\n") +
-                  QDir::toNativeSeparators(m_window->outputFolder()));
+              QStringLiteral("无法打开输出文件夹，请用文件管理器打开：\r\n") + folder +
+                  QStringLiteral("\r\n还没有转换结果，转换结果将保存在这个文件夹。"));
+    EXPECT_EQ(m_services.messages[0].copyLabel, QStringLiteral("复制路径"));
+    EXPECT_EQ(m_services.messages[0].copyText, folder);
+    const QString page = m_window->linkTarget(QStringLiteral("lblZx"));
     EXPECT_EQ(m_services.messages[1].text,
-              QStringLiteral("无法打开帮助页面，系统中没有可以打开网页的程序：\r\n") +
-                  QDir::toNativeSeparators(m_window->linkTarget(QStringLiteral("lblZx"))));
+              QStringLiteral("无法打开帮助页面，请用浏览器打开：\r\n") +
+                  QDir::toNativeSeparators(page));
+    EXPECT_EQ(m_services.messages[1].copyLabel, QStringLiteral("复制地址"));
+    EXPECT_EQ(m_services.messages[1].copyText, QUrl::fromLocalFile(page).toString());
     for (const ShownMessage& message : m_services.messages) {
         EXPECT_EQ(message.icon, MessageIcon::Warning);
         EXPECT_EQ(message.title, main_window::ProgramTitle);
     }
+}
+
+// An output folder not made yet cannot be shown: the message says where results will go, and
+// nothing is asked to open it.
+TEST_F(WindowTest, AFolderNotMadeYetIsNamedAsWhereResultsWillGo) {
+    openWindow();
+    ASSERT_TRUE(QDir(mediaFolder()).removeRecursively());
+    m_window->cmdConvertSave_Click();
+    EXPECT_TRUE(m_services.opened.isEmpty());
+    ASSERT_EQ(m_services.messages.size(), 1u);
+    const QString folder = QDir::toNativeSeparators(m_window->outputFolder());
+    EXPECT_EQ(m_services.messages[0].text,
+              QStringLiteral("还没有转换结果，转换结果将保存在：\r\n") + folder);
+    EXPECT_EQ(m_services.messages[0].copyText, folder);
 }
 
 // The link labels open help pages shipped beside the real program.
