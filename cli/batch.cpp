@@ -1,6 +1,7 @@
 #include "cli/batch.h"
 
 #include "cli/file_names.h"
+#include "cli/texts.h"
 #include "host/qt/qt_timer.h"
 
 #include <QTimer>
@@ -51,9 +52,9 @@ void Batch::startFile(const QByteArray& source) {
     FileJob job{source, {}};
     switch (sourceKind(source)) {
     case SourceKind::Missing:
-        return end(job, FileEnd::Failed, QStringLiteral("文件不存在"));
+        return end(job, FileEnd::Failed, text("no such file"));
     case SourceKind::NotAFile:
-        return end(job, FileEnd::Failed, QStringLiteral("不是普通文件"));
+        return end(job, FileEnd::Failed, text("not a regular file"));
     case SourceKind::File:
         break;
     }
@@ -62,7 +63,7 @@ void Batch::startFile(const QByteArray& source) {
         const std::optional<QByteArray> below = folderBelow(m_settings.keepFoldersBase, source);
         if (!below)
             return end(job, FileEnd::Failed,
-                       QStringLiteral("不在 --keep-folders 的文件夹之下: ") +
+                       text("not below the --keep-folders folder: ") +
                            nameText(m_settings.keepFoldersBase));
         folder += *below;
     }
@@ -71,15 +72,16 @@ void Batch::startFile(const QByteArray& source) {
     const QByteArray claim = absoluteName(job.destination);
     if (m_claimedDestinations.contains(claim))
         return end(job, FileEnd::Failed,
-                   QStringLiteral("目标与本批中另一个文件的相同: ") + nameText(job.destination));
+                   text("same destination as another file of this batch: ") +
+                       nameText(job.destination));
     m_claimedDestinations.insert(claim);
     if (!m_settings.overwrite && sourceKind(job.destination) != SourceKind::Missing)
         return end(job, FileEnd::Skipped,
-                   QStringLiteral("目标已存在 (用 --overwrite 覆盖): ") +
+                   text("destination exists (--overwrite replaces it): ") +
                        nameText(job.destination));
 
     if (!makeFolder(folder))
-        return end(job, FileEnd::Failed, QStringLiteral("无法创建文件夹: ") + nameText(folder));
+        return end(job, FileEnd::Failed, text("cannot create the folder: ") + nameText(folder));
 
     auto run = std::make_unique<Running>();
     run->job = job;
@@ -120,7 +122,7 @@ void Batch::runEnded(Running* run) {
     case engine::RunOutcome::None:
         end(run->job, FileEnd::Failed,
             engine.failureReason().empty()
-                ? QStringLiteral("转换失败")
+                ? text("conversion failed")
                 : nameText(QByteArray::fromStdString(engine.failureReason())));
         break;
     }

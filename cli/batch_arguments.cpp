@@ -1,6 +1,7 @@
 #include "cli/batch_arguments.h"
 
 #include "cli/file_names.h"
+#include "cli/texts.h"
 
 #include <algorithm>
 #include <iterator>
@@ -36,11 +37,11 @@ struct OptionSpec {
 };
 
 constexpr OptionSpec Options[] = {
-    {'p', "--preset", Key::Preset, "--preset 需要一个预设名称"},
-    {'o', "--output", Key::Output, "--output 需要一个文件夹"},
-    {'j', "--jobs", Key::Jobs, "--jobs 需要 1 到 256 之间的整数"},
-    {0, "--files-from", Key::FilesFrom, "--files-from 需要一个文件 (- 为标准输入)"},
-    {0, "--keep-folders", Key::KeepFolders, "--keep-folders 需要一个文件夹"},
+    {'p', "--preset", Key::Preset, "--preset needs a preset name"},
+    {'o', "--output", Key::Output, "--output needs a folder"},
+    {'j', "--jobs", Key::Jobs, "--jobs needs a whole number from 1 to 256"},
+    {0, "--files-from", Key::FilesFrom, "--files-from needs a file (- for standard input)"},
+    {0, "--keep-folders", Key::KeepFolders, "--keep-folders needs a folder"},
     {'y', "--overwrite", Key::Overwrite, nullptr},
     {0, "--stretch", Key::Stretch, nullptr},
     {'q', "--quiet", Key::Quiet, nullptr},
@@ -84,9 +85,9 @@ public:
         if (done())
             return m_parsed;
         if (!m_presetGiven)
-            return fail(QStringLiteral("缺少 --preset 预设名称"));
+            return fail(text("no --preset given"));
         if (m_parsed.batch.files.isEmpty() && m_parsed.batch.lists.isEmpty())
-            return fail(QStringLiteral("没有给出要转换的文件"));
+            return fail(text("no files to convert"));
         return m_parsed;
     }
 
@@ -106,10 +107,10 @@ private:
         const QByteArray name = equals < 0 ? argument : argument.left(equals);
         const OptionSpec* option = findOption(name);
         if (option == nullptr) {
-            fail(QStringLiteral("未知选项: ") + shownText(name));
+            fail(text("unknown option: %1").arg(shownText(name)));
         } else if (option->missingValue == nullptr) {
             if (equals >= 0)
-                fail(QStringLiteral("%1 不带值").arg(QLatin1String(option->longName)));
+                fail(text("%1 takes no value").arg(QLatin1String(option->longName)));
             else
                 apply(*option, {});
         } else if (equals >= 0) {
@@ -125,7 +126,8 @@ private:
         for (qsizetype at = 1; at < argument.size() && !done(); ++at) {
             const OptionSpec* option = findOption(argument[at]);
             if (option == nullptr) {
-                fail(QStringLiteral("未知选项: -") + shownText(argument.mid(at, 1)));
+                fail(text("unknown option: %1")
+                         .arg(QLatin1Char('-') + shownText(argument.mid(at, 1))));
             } else if (option->missingValue == nullptr) {
                 apply(*option, {});
             } else {
@@ -146,16 +148,14 @@ private:
         apply(option, m_arguments[++m_index]);
     }
 
-    static QString wanted(const OptionSpec& option) {
-        return QString::fromUtf8(option.missingValue);
-    }
+    static QString wanted(const OptionSpec& option) { return text(option.missingValue); }
 
     void apply(const OptionSpec& option, const QByteArray& value) {
         BatchRequest& batch = m_parsed.batch;
         switch (option.key) {
         case Key::Preset:
             if (m_presetGiven)
-                fail(QStringLiteral("--preset 只能给出一次"));
+                fail(text("--preset may be given only once"));
             m_presetGiven = true;
             batch.presetName = QString::fromLocal8Bit(value);
             return;

@@ -1,6 +1,7 @@
 #include "cli/live_lines.h"
 
 #include "cli/file_names.h"
+#include "cli/texts.h"
 #include "engine/conversion_progress.h"
 
 #include <algorithm>
@@ -31,48 +32,45 @@ int columnsOf(const QString& text) {
     return columns;
 }
 
-// The end of `text` that fits in `columns`, marked with "…" when something was cut.
-QString lastColumns(const QString& text, int columns) {
+// The end of `text` that fits in `columns`, marked with the ellipsis when something was cut.
+QString lastColumns(const QString& text, int columns, const QString& ellipsis) {
     if (columnsOf(text) <= columns)
         return text;
     QString kept;
-    int used = 1;
+    int used = columnsOf(ellipsis);
     for (qsizetype i = text.size() - 1; i >= 0 && used + columnsOf(text[i]) <= columns; --i) {
         kept.prepend(text[i]);
         used += columnsOf(text[i]);
     }
-    return QStringLiteral("…") + kept;
+    return ellipsis + kept;
 }
 
-// The front of `text` that fits in `columns`, marked with "…" when something was cut.
-QString firstColumns(const QString& text, int columns) {
+// The front of `text` that fits in `columns`, marked with the ellipsis when something was cut.
+QString firstColumns(const QString& text, int columns, const QString& ellipsis) {
     if (columnsOf(text) <= columns)
         return text;
     QString kept;
-    int used = 1;
+    int used = columnsOf(ellipsis);
     for (const QChar c : text) {
         if (used + columnsOf(c) > columns)
             break;
         kept += c;
         used += columnsOf(c);
     }
-    return kept + QStringLiteral("…");
+    return kept + ellipsis;
 }
 
 QString scrolledLine(const FileJob& job, FileEnd end, const QString& reason) {
     const QString source = shownText(job.source);
     switch (end) {
     case FileEnd::Converted:
-        return QStringLiteral("完成 ") + source + QStringLiteral(" -> ") +
-               shownText(job.destination);
+        return text("done %1 -> %2").arg(source, shownText(job.destination));
     case FileEnd::Failed:
-        return QStringLiteral("失败 ") + source + QStringLiteral(": ") +
-               shownText(textBytes(reason));
+        return text("failed %1: %2").arg(source, shownText(textBytes(reason)));
     case FileEnd::Skipped:
-        return QStringLiteral("跳过 ") + source + QStringLiteral(": ") +
-               shownText(textBytes(reason));
+        return text("skipped %1: %2").arg(source, shownText(textBytes(reason)));
     case FileEnd::Stopped:
-        return QStringLiteral("已停止 ") + source;
+        return text("stopped %1").arg(source);
     }
     return {};
 }
@@ -83,29 +81,31 @@ QString clockText(double seconds) {
     return QString::fromStdString(engine::clockText(seconds));
 }
 
-QString liveLine(const QString& name, const engine::ConversionProgress& progress, int columns) {
+QString liveLine(const QString& name, const engine::ConversionProgress& progress, int columns,
+                 const QString& ellipsis) {
     const QString speed = progress.speed ? QStringLiteral("%1x").arg(*progress.speed, 5, 'f', 1)
                                          : QStringLiteral("   --x");
     QString figures;
     if (progress.percent) {
-        const QString left =
-            progress.secondsLeft
-                ? QStringLiteral("剩余 %1").arg(clockText(*progress.secondsLeft), 7)
-                : QStringLiteral("剩余   --:--");
+        const QString left = progress.secondsLeft
+                                 ? text("left %1").arg(clockText(*progress.secondsLeft), 7)
+                                 : text("left   --:--");
         figures = QStringLiteral("%1% ").arg(*progress.percent, 5, 'f', 1) + speed +
                   QLatin1Char(' ') + left;
     } else {
-        figures = QStringLiteral("  ---% ") + speed +
-                  QStringLiteral(" 已转 %1").arg(clockText(progress.convertedSeconds), 7);
+        figures = QStringLiteral("  ---% ") + speed + QLatin1Char(' ') +
+                  text("done %1").arg(clockText(progress.convertedSeconds), 7);
     }
     figures += QLatin1Char(' ');
-    return figures + lastColumns(name, std::max(1, columns - 1 - columnsOf(figures)));
+    return figures + lastColumns(name,
+                                 std::max(columnsOf(ellipsis), columns - 1 - columnsOf(figures)),
+                                 ellipsis);
 }
 
 QString totalLine(const BatchCounts& counts) {
     const int waiting = counts.total - counts.converted - counts.failed - counts.skipped -
                         counts.stopped - counts.running;
-    return QStringLiteral("共 %1 个: 完成 %2, 失败 %3, 跳过 %4, 已停止 %5, 进行中 %6, 等待 %7")
+    return text("%1 files: %2 done, %3 failed, %4 skipped, %5 stopped, %6 running, %7 waiting")
         .arg(counts.total)
         .arg(counts.converted)
         .arg(counts.failed)
@@ -164,11 +164,12 @@ void LiveLines::redraw(const QString& scrolled, const BatchCounts& counts) {
     for (const Line& line : m_lines) {
         // On a very narrow terminal even the figures are cut, so that no line wraps.
         const QString live = firstColumns(
-            liveLine(shownText(fileNameOf(line.source)), line.progress, m_columns), m_columns - 1);
+            liveLine(shownText(fileNameOf(line.source)), line.progress, m_columns, m_ellipsis),
+            m_columns - 1, m_ellipsis);
         m_drawnWidths.push_back(columnsOf(live));
         text += live + QLatin1Char('\n');
     }
-    const QString total = lastColumns(totalLine(counts), m_columns - 1);
+    const QString total = lastColumns(totalLine(counts), m_columns - 1, m_ellipsis);
     m_drawnWidths.push_back(columnsOf(total));
     text += total;
     m_terminal.write(text.toUtf8());

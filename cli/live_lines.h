@@ -13,8 +13,10 @@ namespace cli {
 // and a total line below them, redrawn in place; finished files scroll up above them.
 class LiveLines : public BatchReport {
 public:
-    // `columns`: the terminal's width, so that no line wraps.
-    LiveLines(QIODevice& terminal, int columns) : m_terminal(terminal), m_columns(columns) {}
+    // `columns`: the terminal's width, so that no line wraps. `ellipsis` marks a cut text:
+    // "..." where the terminal's character set is not UTF-8.
+    LiveLines(QIODevice& terminal, int columns, QString ellipsis = QStringLiteral("…"))
+        : m_terminal(terminal), m_columns(columns), m_ellipsis(std::move(ellipsis)) {}
 
     void started(const FileJob& job, const BatchCounts& counts) override;
     void progressed(const FileJob& job, const engine::ConversionProgress& progress,
@@ -35,6 +37,7 @@ private:
 
     QIODevice& m_terminal;
     int m_columns;
+    QString m_ellipsis;
     std::vector<Line> m_lines;
     BatchCounts m_counts;
     // The width in columns of each line of the block on screen, top to bottom.
@@ -46,7 +49,8 @@ QString clockText(double seconds);
 // A running file's live line, at most `columns` wide: the name (as shown) loses its front when
 // too long.
 // Without a known duration it shows the media time converted instead of percent and time left.
-QString liveLine(const QString& name, const engine::ConversionProgress& progress, int columns);
+QString liveLine(const QString& name, const engine::ConversionProgress& progress, int columns,
+                 const QString& ellipsis = QStringLiteral("…"));
 // The total line under the live lines.
 QString totalLine(const BatchCounts& counts);
 

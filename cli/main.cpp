@@ -4,12 +4,14 @@
 #include "cli/batch_arguments.h"
 #include "cli/event_lines.h"
 #include "cli/file_names.h"
+#include "cli/language.h"
 #include "cli/live_lines.h"
 #include "cli/name_list.h"
 #include "cli/preset_lookup.h"
 #include "cli/report_fan_out.h"
 #include "cli/resize_signal.h"
 #include "cli/stop_signals.h"
+#include "cli/texts.h"
 #include "output_folder/output_folder.h"
 
 #include <QCoreApplication>
@@ -25,32 +27,39 @@ namespace {
 constexpr int UsageErrorStatus = 2;
 constexpr int FailureStatus = 1;
 
+// Shown in the user's language; see texts.h.
 const char* const HelpText =
-    "用法: brevox-convert -p 预设 [选项] 文件...\n"
-    "      find … -print0 | brevox-convert -0 --files-from - -p 预设 [选项]\n"
-    "      brevox-convert --list-presets | -h | -V\n"
+    "Usage: brevox-convert -p PRESET [options] FILE...\n"
+    "       find ... -print0 | brevox-convert -0 --files-from - -p PRESET [options]\n"
+    "       brevox-convert --list-presets | -h | -V\n"
     "\n"
-    "用同一个预设转换每个文件，同时最多转换 N 个。\n"
+    "Converts each file with one preset, up to N at a time.\n"
     "\n"
-    "  -p, --preset 名称       预设名称 (见 --list-presets，也可用 \"Custom Format\")，"
-    "不区分大小写\n"
-    "  -o, --output 文件夹     结果放在这里 (默认: 程序的输出文件夹)，没有时会创建\n"
-    "  -j, --jobs N            同时转换的文件数 (默认: 处理器数)\n"
-    "  -y, --overwrite         覆盖已存在的目标文件 (默认跳过)\n"
-    "  -q, --quiet             只报告错误和最后的总结\n"
-    "      --files-from 文件   从文件读取要转换的文件名，每行一个 (- 为标准输入)\n"
-    "  -0, --null              列表中的文件名以 NUL 结束 (find -print0)\n"
-    "      --keep-folders 基准 结果保持源文件在基准文件夹之下的子文件夹结构\n"
-    "      --stretch           固定画面尺寸的预设拉伸画面填满 (默认保持画面比例，加黑边)\n"
-    "  -h, --help              显示本帮助\n"
-    "  -V, --version           显示版本\n"
+    "  -p, --preset NAME        preset name (see --list-presets, or \"Custom Format\"), any case\n"
+    "  -o, --output FOLDER      where the results go (default: the program's output folder),\n"
+    "                           made when missing\n"
+    "  -j, --jobs N             files converted at once (default: the number of processors)\n"
+    "  -y, --overwrite          replace existing destinations (default: skip them)\n"
+    "  -q, --quiet              report only errors and the closing summary\n"
+    "      --files-from FILE    read the names to convert from FILE, one per line (- for\n"
+    "                           standard input)\n"
+    "  -0, --null               names in the list end in NUL (find -print0)\n"
+    "      --keep-folders BASE  results keep each source's folder below BASE\n"
+    "      --stretch            presets with a fixed frame size fill it (default: keep the\n"
+    "                           picture's shape, with black bars)\n"
+    "  -h, --help               show this help\n"
+    "  -V, --version            show the version\n"
     "\n"
-    "目标文件名: 源文件名去掉扩展名，再加上预设的扩展名。\n"
-    "标准错误输出是终端时，每个正在转换的文件在那里占一行 (进度、速度、剩余时间)，随时更新。\n"
-    "标准输出不是终端时，每个事件在那里写一行，字段以制表符分隔:\n"
-    "  start 源 目标 | done 源 目标 | failed 源 原因 | skipped 源 原因 | stopped 源\n"
-    "文件名中的控制字符和非 UTF-8 字节写作 \\xNN，反斜杠写作 \\\\。\n"
-    "退出状态: 0 全部成功，1 有文件失败，2 用法错误，130/143 被 Ctrl-C / SIGTERM 停止。\n";
+    "Destination name: the source's name without its extension, then the preset's extension.\n"
+    "When standard error is a terminal, each file being converted has a line there (progress,\n"
+    "speed, time left), updated as it goes. When standard output is not a terminal, each event\n"
+    "is one line there, its fields separated by tabs:\n"
+    "  start SOURCE DESTINATION | done SOURCE DESTINATION | failed SOURCE REASON |\n"
+    "  skipped SOURCE REASON | stopped SOURCE\n"
+    "Control characters and bytes that are not UTF-8 in names are written \\xNN, a backslash "
+    "\\\\.\n"
+    "Exit status: 0 all converted, 1 some file failed, 2 usage error, 130/143 stopped by\n"
+    "Ctrl-C / SIGTERM.\n";
 
 // The processors this process may run on.
 int processorCount() {
@@ -71,7 +80,7 @@ void print(QFile& stream, const QString& text) {
 
 int usageError(QFile& errors, const QString& reason) {
     print(errors,
-          QStringLiteral("brevox-convert: ") + reason + QStringLiteral("\n用 --help 查看用法。\n"));
+          QStringLiteral("brevox-convert: ") + reason + cli::text("\nSee --help for usage.\n"));
     return UsageErrorStatus;
 }
 
@@ -83,14 +92,14 @@ void listPresets(QFile& output) {
 void printSummary(QFile& errors, const cli::Batch& batch) {
     const cli::BatchCounts& counts = batch.counts();
     if (!batch.failures().empty()) {
-        print(errors, QStringLiteral("%1 个文件失败:\n").arg(batch.failures().size()));
+        print(errors, cli::text("Failed files: %1\n").arg(batch.failures().size()));
         for (const auto& [job, reason] : batch.failures())
             print(errors, QStringLiteral("  ") + cli::shownText(job.source) + QStringLiteral(": ") +
                               cli::shownText(cli::textBytes(reason)) + QLatin1Char('\n'));
     }
     const int unfinished = counts.total - counts.converted - counts.failed - counts.skipped;
     if (unfinished > 0)
-        print(errors, QStringLiteral("已停止: %1 个文件没有转换\n").arg(unfinished));
+        print(errors, cli::text("Stopped: %1 files not converted\n").arg(unfinished));
 }
 
 } // namespace
@@ -105,6 +114,8 @@ int main(int argc, char** argv) {
     QFile errors;
     // Straight to the descriptors: a script or scheduler reading the events sees each one as
     // it happens, not when a buffer fills.
+    const cli::Language language = cli::systemLanguage();
+    cli::useLanguage(language);
     output.open(STDOUT_FILENO, QIODevice::WriteOnly | QIODevice::Unbuffered);
     errors.open(STDERR_FILENO, QIODevice::WriteOnly | QIODevice::Unbuffered);
 
@@ -113,7 +124,7 @@ int main(int argc, char** argv) {
         return usageError(errors, parsed.usageError);
     switch (parsed.action) {
     case cli::Action::Help:
-        output.write(HelpText);
+        print(output, cli::text(HelpText));
         return 0;
     case cli::Action::Version:
         output.write("brevox-convert " BREVOX_VERSION "\n");
@@ -129,22 +140,22 @@ int main(int argc, char** argv) {
     for (const QByteArray& list : parsed.batch.lists) {
         const std::optional<QByteArray> content = cli::readList(list);
         if (!content) {
-            print(errors, QStringLiteral("brevox-convert: 无法读取文件列表 ") +
+            print(errors, cli::text("brevox-convert: cannot read the file list ") +
                               cli::shownText(list) + QLatin1Char('\n'));
             return FailureStatus;
         }
         request.files << cli::namesInList(*content, request.nulSeparated);
     }
     if (request.files.isEmpty())
-        return usageError(errors, QStringLiteral("没有给出要转换的文件"));
+        return usageError(errors, cli::text("no files to convert"));
     const presets::Preset* preset = cli::presetNamed(request.presetName);
     if (preset == nullptr) {
         const QStringList close = cli::closePresetNames(request.presetName);
-        return usageError(errors, QStringLiteral("没有名为 \"%1\" 的预设").arg(request.presetName) +
+        return usageError(errors, cli::text("no preset named \"%1\"").arg(request.presetName) +
                                       (close.isEmpty() ? QString()
-                                                       : QStringLiteral("。相近的预设:\n  ") +
+                                                       : cli::text(". Close names:\n  ") +
                                                              close.join(QStringLiteral("\n  "))) +
-                                      QStringLiteral("\n全部名称见 --list-presets"));
+                                      cli::text("\nAll names: --list-presets"));
     }
 
     const QString programFolder = QCoreApplication::applicationDirPath();
@@ -155,7 +166,7 @@ int main(int argc, char** argv) {
     std::error_code error;
     std::filesystem::create_directories(outputFolder.toStdString(), error);
     if (!std::filesystem::is_directory(outputFolder.toStdString(), error)) {
-        print(errors, QStringLiteral("brevox-convert: 无法创建输出文件夹 ") +
+        print(errors, cli::text("brevox-convert: cannot create the output folder ") +
                           cli::shownText(outputFolder) + QLatin1Char('\n'));
         return FailureStatus;
     }
@@ -165,7 +176,8 @@ int main(int argc, char** argv) {
     const bool live = !request.quiet && isALiveTerminal(STDERR_FILENO);
     const bool events = !request.quiet && !(live && ::isatty(STDOUT_FILENO) == 1);
     cli::EventLines eventLines(output);
-    cli::LiveLines liveLines(errors, cli::terminalColumns(STDERR_FILENO));
+    cli::LiveLines liveLines(errors, cli::terminalColumns(STDERR_FILENO),
+                             language.utf8 ? QStringLiteral("…") : QStringLiteral("..."));
     cli::ReportFanOut report;
     if (events)
         report.add(eventLines);

@@ -37,6 +37,8 @@ QList<QStringList> eventsOf(const QString& output) {
 class ConvertProgram : public testing::Test {
 protected:
     void SetUp() override {
+        // The program speaks as to a user under zh_CN.UTF-8 unless a test says otherwise.
+        qputenv("LC_ALL", "zh_CN.UTF-8");
         ASSERT_TRUE(m_top.isValid());
         ASSERT_TRUE(QDir().mkpath(programFolder()));
         for (const char* program : {BREVOX_CONVERT_PATH, BREVOX_TOOL_PATH}) {
@@ -517,6 +519,48 @@ TEST_F(ConvertProgram, OnATerminalTheLiveLinesFollowItsWidthWhileEventsGoToAFile
     EXPECT_EQ(QString::fromUtf8(written.readAll()),
               QStringLiteral("start\t") + sources[0] + QLatin1Char('\t') + output("a.wav") +
                   QStringLiteral("\nstopped\t") + sources[0] + QLatin1Char('\n'));
+}
+
+// The locale picks the language: Chinese under zh_* with UTF-8, English otherwise, and English
+// where the character set is not UTF-8. Event lines are the same in every language.
+TEST_F(ConvertProgram, SpeaksTheLanguageOfTheLocale) {
+    makeTone(QStringLiteral("tone.wav"));
+    struct Case {
+        std::vector<std::pair<const char*, const char*>> environment;
+        const char* missing; // the failure reason of a missing file
+        const char* usage;   // the error without files
+    };
+    const Case cases[] = {
+        {{{"LC_ALL", "zh_CN.UTF-8"}}, "文件不存在", "没有给出要转换的文件"},
+        {{{"LC_ALL", ""}, {"LC_MESSAGES", ""}, {"LANG", "zh_TW.UTF-8"}},
+         "文件不存在",
+         "没有给出要转换的文件"},
+        {{{"LC_ALL", "en_US.UTF-8"}}, "no such file", "no files to convert"},
+        {{{"LC_ALL", "C.UTF-8"}}, "no such file", "no files to convert"},
+        {{{"LC_ALL", "zh_CN.GB18030"}}, "no such file", "no files to convert"},
+    };
+    for (const Case& c : cases) {
+        for (const auto& [name, value] : c.environment)
+            qputenv(name, value);
+        SCOPED_TRACE(c.environment.back().second);
+        const Finished converted = run(
+            {"-p", "WAVE (WAV)", "-o", outputFolder(), "-y", input("tone.wav"), input("gone.wav")});
+        EXPECT_EQ(converted.exitCode, 1);
+        EXPECT_TRUE(converted.output.contains(QStringLiteral("failed\t") + input("gone.wav") +
+                                              QLatin1Char('\t') + QString::fromUtf8(c.missing) +
+                                              QLatin1Char('\n')))
+            << converted.output.toStdString();
+        EXPECT_TRUE(converted.output.startsWith(QStringLiteral("start\t")));
+        const Finished usage = run({"-p", "WAVE (WAV)"});
+        EXPECT_EQ(usage.exitCode, 2);
+        EXPECT_TRUE(usage.errors.contains(QString::fromUtf8(c.usage)))
+            << usage.errors.toStdString();
+        const Finished help = run({"-h"});
+        EXPECT_EQ(help.output.contains(QStringLiteral("用法")), *c.missing != 'n');
+        EXPECT_EQ(help.output.contains(QStringLiteral("Usage:")), *c.missing == 'n');
+    }
+    qunsetenv("LC_MESSAGES");
+    qunsetenv("LANG");
 }
 
 struct StopCase {
