@@ -10,7 +10,7 @@ namespace cli {
 namespace {
 
 QString textOf(std::string_view name) {
-    return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+    return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
 }
 
 // Letters and digits only, in lower case: "sony psp normal" meets "Sony PSP (Normal)".

@@ -41,6 +41,11 @@ inline constexpr auto JobOptionTable = std::to_array<JobOptionRow>({
     {"AudioChannels", "-ac", OptionKind::Text},
     // Not set by the window, which always keeps the picture's shape.
     {"StretchPicture", "-stretch", OptionKind::Switch},
+    {"VideoQuality", "-crf", OptionKind::Text},
+    {"EncoderSpeed", "-speed", OptionKind::Text},
+    {"FitWithin", "-fit", OptionKind::Text},
+    {"StreamCopy", "-copy", OptionKind::Switch},
+    {"FastStart", "-faststart", OptionKind::Switch},
 });
 
 // An option named by its setting; a name that is not in the table does not compile.

@@ -267,9 +267,16 @@ void FrmConvert::Form_Load() {
 }
 
 void FrmConvert::LoadPresets() {
-    for (const presets::Preset& preset : presets::listedPresets())
+    const auto add = [this](const presets::Preset& preset) {
         m_cmbConvert->addItem(
-            QString::fromLatin1(preset.name.data(), static_cast<qsizetype>(preset.name.size())));
+            QString::fromUtf8(preset.name.data(), static_cast<qsizetype>(preset.name.size())));
+    };
+    for (const presets::Preset& preset : presets::listedPresets())
+        add(preset);
+    // The presets for today's players come after the designed ones, set apart.
+    m_cmbConvert->insertSeparator(m_cmbConvert->count());
+    for (const presets::Preset& preset : presets::addedPresets())
+        add(preset);
     m_cmbConvert->setCurrentIndex(0);
 }
 

@@ -51,6 +51,32 @@ constexpr std::array<Preset, 29> Listed{{
 }};
 // clang-format on
 
+// H.264 at a constant quality and AAC, for MP4 files that play on every phone and browser; the
+// index at the front lets a file play while it downloads.
+constexpr std::array<engine::JobSetting, 7> Mp4Group{{
+    {"VideoCodec", "h264"},
+    {"VideoQuality", "22"},
+    {"EncoderSpeed", "fast"},
+    {"AudioCodec", "aac"},
+    {"AudioBitrate", "160"},
+    {"AudioChannels", "2"},
+    {"FastStart", VbTrue},
+}};
+
+// Speed 6 is libvpx's real-time mode: a 720p picture codes faster than it plays on 2 cores.
+// clang-format off
+constexpr std::array<Preset, 7> Added{{
+    {"MP4 (H.264/AAC)", ".mp4", {}, Mp4Group},
+    {"MP4 (H.264/AAC, 720p)", ".mp4", {{"FitWithin", "1280x720"}}, Mp4Group},
+    // Streams MP4 cannot hold as they are are converted with the settings of the group.
+    {"MP4 (仅换容器，不重新编码)", ".mp4", {{"StreamCopy", VbTrue}}, Mp4Group},
+    {"WebM (VP9/Opus)", ".webm", {{"VideoCodec", "libvpx-vp9"}, {"VideoQuality", "32"}, {"EncoderSpeed", "6"}, {"AudioCodec", "libopus"}, {"AudioBitrate", "128"}, {"AudioChannels", "2"}}},
+    {"M4A (AAC 256K)", ".m4a", {{"AudioCodec", "aac"}, {"AudioBitrate", "256"}, {"AudioChannels", "2"}, {"FastStart", VbTrue}}},
+    {"FLAC (无损)", ".flac", {{"AudioCodec", "flac"}}},
+    {"Opus (128K)", ".opus", {{"AudioCodec", "libopus"}, {"AudioBitrate", "128"}, {"AudioChannels", "2"}}},
+}};
+// clang-format on
+
 // Never offered in the list: an .avi file with the settings of "AVI (MPEG4-XviD-Best Quality)".
 constexpr Preset CustomFormat{"Custom Format", ".avi", Listed[9].settings, Listed[9].group};
 
@@ -60,12 +86,19 @@ std::span<const Preset> listedPresets() {
     return Listed;
 }
 
+std::span<const Preset> addedPresets() {
+    return Added;
+}
+
 const Preset* findPreset(std::string_view name) {
     for (const Preset& preset : Listed)
         if (preset.name == name)
             return &preset;
     if (CustomFormat.name == name)
         return &CustomFormat;
+    for (const Preset& preset : Added)
+        if (preset.name == name)
+            return &preset;
     return nullptr;
 }
 
@@ -74,6 +107,8 @@ std::vector<std::string_view> acceptedNames() {
     for (const Preset& preset : Listed)
         names.push_back(preset.name);
     names.push_back(CustomFormat.name);
+    for (const Preset& preset : Added)
+        names.push_back(preset.name);
     return names;
 }
 

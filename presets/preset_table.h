@@ -22,10 +22,14 @@ struct Preset {
 // The 29 entries of the drop-down list, in list order.
 std::span<const Preset> listedPresets();
 
-// A listed preset or "Custom Format" by exact, case-sensitive name; nullptr when unknown.
+// The presets for today's players, listed after the 29 (names in UTF-8).
+std::span<const Preset> addedPresets();
+
+// A listed or added preset or "Custom Format" by exact, case-sensitive name; nullptr when
+// unknown.
 const Preset* findPreset(std::string_view name);
 
-// Every name findPreset knows: the listed ones in list order, then "Custom Format".
+// Every name findPreset knows: the listed ones in list order, "Custom Format", then the added.
 std::vector<std::string_view> acceptedNames();
 
 // Everything a preset writes, in the order it is written.

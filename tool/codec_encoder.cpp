@@ -54,6 +54,13 @@ CodecEncoder CodecEncoder::forVideo(const VideoPlan& plan, AVRational timeBase,
     }
     if (plan.rateFactor) {
         av_dict_set(&settings, "crf", std::to_string(*plan.rateFactor).c_str(), 0);
+        // Without a bit rate libvpx codes for the quality alone instead of capping it.
+        if (plan.bitRate == 0) {
+            context->bit_rate = 0;
+        }
+    }
+    for (const auto& [name, value] : plan.encoderSettings) {
+        av_dict_set(&settings, name.c_str(), value.c_str(), 0);
     }
     if (plan.tolerance > 0) {
         context->bit_rate_tolerance = static_cast<int>(plan.tolerance);

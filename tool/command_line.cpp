@@ -76,6 +76,12 @@ const std::map<std::string, ValueSetter>& valueOptions() {
                    const std::string& v) { o.sampleRate = parseInteger(opt, v, 1000, 384000); }},
         {"-ac", [](ToolOptions& o, const std::string& opt,
                    const std::string& v) { o.channels = parseInteger(opt, v, 1, 8); }},
+        {"-crf", [](ToolOptions& o, const std::string& opt,
+                    const std::string& v) { o.quality = parseQuality(opt, v); }},
+        {"-speed", [](ToolOptions& o, const std::string& opt,
+                      const std::string& v) { o.speed = parseSpeed(opt, v); }},
+        {"-fit", [](ToolOptions& o, const std::string& opt,
+                    const std::string& v) { o.fitWithin = parseFrameSize(opt, v); }},
     };
     return table;
 }
@@ -86,6 +92,8 @@ const std::map<std::string, FlagSetter>& flagOptions() {
         {"-deinterlace", [](ToolOptions& o) { o.deinterlace = true; }},
         {"-sameq", [](ToolOptions& o) { o.sameQuality = true; }},
         {"-stretch", [](ToolOptions& o) { o.stretch = true; }},
+        {"-copy", [](ToolOptions& o) { o.streamCopy = true; }},
+        {"-faststart", [](ToolOptions& o) { o.fastStart = true; }},
     };
     return table;
 }

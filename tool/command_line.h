@@ -33,6 +33,16 @@ struct ToolOptions {
     bool sameQuality = false;
     // A fixed frame size fills the frame, whatever the picture's shape.
     bool stretch = false;
+    // Constant quality (x264's and libvpx's rate factor; a quantiser for other encoders).
+    std::optional<double> quality;
+    // The encoder's speed: a preset name for x264, a cpu-used number for libvpx.
+    std::optional<std::string> speed;
+    // Without -s: the picture is made smaller, keeping its shape, to lie within this size.
+    std::optional<FrameSize> fitWithin;
+    // Streams the container holds as they are are copied, packet for packet.
+    bool streamCopy = false;
+    // MP4 and QuickTime: the index goes before the media, so the file plays while it loads.
+    bool fastStart = false;
 
     std::optional<std::string> audioCodec;
     std::optional<uint32_t> audioTag;

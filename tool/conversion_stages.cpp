@@ -123,10 +123,17 @@ public:
 
     void decode(const AVPacket* packet) {
         m_decodeFault.pass();
+        if (m_stream.copiesPackets()) {
+            m_stream.copy(packet, m_write);
+            return;
+        }
         m_stream.decode(packet, m_filter);
     }
     // Drains decoder, filters and encoder in that order.
     void finish() {
+        if (m_stream.copiesPackets()) {
+            return;
+        }
         m_stream.decode(nullptr, m_filter);
         m_stream.filter(nullptr, 0, m_encode);
         m_stream.encode(nullptr, m_write);
@@ -248,6 +255,15 @@ bool runThreaded(AVFormatContext* source, int64_t startMicros,
                 encoded.close();
             }
         };
+        if (stream.copiesPackets()) {
+            runner.start("copy", [&, toMuxer, encoderDone] {
+                feed(
+                    queue.packets, "decode",
+                    [&](const PacketPtr& packet) { stream.copy(packet.get(), toMuxer); }, [] {});
+                encoderDone();
+            });
+            continue;
+        }
         if (stream.isAudio() && routes.size() > 1) {
             // Beside a picture, sound is light work: one thread for all of its steps saves two
             // hand-overs per frame, which would cost more than the overlap gains.

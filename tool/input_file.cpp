@@ -167,13 +167,17 @@ InputSummary InputFile::summary() const {
     InputSummary summary;
     if (m_video != nullptr) {
         const AVRational rate = videoFrameRate();
-        summary.video = VideoSource{m_video->codecpar->width, m_video->codecpar->height, rate,
+        summary.video = VideoSource{m_video->codecpar->width,
+                                    m_video->codecpar->height,
+                                    rate,
                                     av_guess_sample_aspect_ratio(m_context.get(), m_video, nullptr),
-                                    rotationOf(m_video)};
+                                    rotationOf(m_video),
+                                    m_video->codecpar->codec_id};
     }
     if (m_audio != nullptr) {
         summary.audio =
-            AudioSource{m_audio->codecpar->sample_rate, m_audio->codecpar->ch_layout.nb_channels};
+            AudioSource{m_audio->codecpar->sample_rate, m_audio->codecpar->ch_layout.nb_channels,
+                        m_audio->codecpar->codec_id};
     }
     return summary;
 }

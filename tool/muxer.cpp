@@ -5,8 +5,13 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <sys/stat.h>
 #include <unistd.h>
+
+extern "C" {
+#include <libavutil/opt.h>
+}
 
 namespace tool {
 namespace {
@@ -38,6 +43,84 @@ int64_t seekOut(void* opaque, int64_t offset, int whence) {
     }
     const off_t position = ::lseek(descriptor, offset, whence & ~AVSEEK_FORCE);
     return position < 0 ? AVERROR(errno) : position;
+}
+
+// A reader of the output file at its own offset, so that reading back never moves the
+// descriptor's offset the writer depends on.
+struct ReadBack {
+    int descriptor;
+    int64_t position = 0;
+};
+
+int readBack(void* opaque, uint8_t* data, int size) {
+    auto* reader = static_cast<ReadBack*>(opaque);
+    while (true) {
+        const ssize_t got = ::pread(reader->descriptor, data, static_cast<size_t>(size),
+                                    static_cast<off_t>(reader->position));
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got < 0) {
+            return AVERROR(errno);
+        }
+        if (got == 0) {
+            return AVERROR_EOF;
+        }
+        reader->position += got;
+        return static_cast<int>(got);
+    }
+}
+
+int64_t seekBack(void* opaque, int64_t offset, int whence) {
+    auto* reader = static_cast<ReadBack*>(opaque);
+    struct stat status {};
+    if (::fstat(reader->descriptor, &status) != 0) {
+        return AVERROR(errno);
+    }
+    switch (whence & ~AVSEEK_FORCE) {
+    case AVSEEK_SIZE:
+        return status.st_size;
+    case SEEK_SET:
+        reader->position = offset;
+        break;
+    case SEEK_CUR:
+        reader->position += offset;
+        break;
+    case SEEK_END:
+        reader->position = status.st_size + offset;
+        break;
+    default:
+        return AVERROR(EINVAL);
+    }
+    return reader->position;
+}
+
+// The only file the muxer opens is its own output, for reading, when it moves the index.
+int openReadBack(AVFormatContext* context, AVIOContext** pb, const char*, int flags,
+                 AVDictionary**) {
+    if (flags != AVIO_FLAG_READ) {
+        return AVERROR(EPERM);
+    }
+    auto* buffer = static_cast<unsigned char*>(av_malloc(BufferBytes));
+    auto* reader = new ReadBack{*static_cast<const int*>(context->opaque)};
+    *pb = buffer == nullptr
+              ? nullptr
+              : avio_alloc_context(buffer, BufferBytes, 0, reader, readBack, nullptr, seekBack);
+    if (*pb == nullptr) {
+        av_free(buffer);
+        delete reader;
+        return AVERROR(ENOMEM);
+    }
+    return 0;
+}
+
+int closeReadBack(AVFormatContext*, AVIOContext* pb) {
+    if (pb != nullptr) {
+        delete static_cast<ReadBack*>(pb->opaque);
+        av_freep(&pb->buffer);
+        avio_context_free(&pb);
+    }
+    return 0;
 }
 
 } // namespace
@@ -107,9 +190,42 @@ int Muxer::addStream(const PacketEncoder& encoder) {
     return stream->index;
 }
 
-void Muxer::writeHeader() {
-    check(avformat_write_header(m_context, nullptr), "cannot start the output file",
-          FailureKind::OutputUnwritable);
+int Muxer::addCopiedStream(const AVStream* source) {
+    AVStream* stream = avformat_new_stream(m_context, nullptr);
+    if (stream == nullptr) {
+        throw ToolError("out of memory");
+    }
+    check(avcodec_parameters_copy(stream->codecpar, source->codecpar),
+          "cannot describe the output stream");
+    // The source container's tag may mean nothing, or something else, in this one.
+    stream->codecpar->codec_tag = 0;
+    stream->time_base = source->time_base;
+    stream->sample_aspect_ratio = source->sample_aspect_ratio;
+    size_t size = 0;
+    if (const uint8_t* matrix = av_stream_get_side_data(source, AV_PKT_DATA_DISPLAYMATRIX, &size)) {
+        uint8_t* copied = av_stream_new_side_data(stream, AV_PKT_DATA_DISPLAYMATRIX, size);
+        if (copied == nullptr) {
+            throw ToolError("out of memory");
+        }
+        std::memcpy(copied, matrix, size);
+    }
+    m_lastDts.push_back(AV_NOPTS_VALUE);
+    return stream->index;
+}
+
+void Muxer::writeHeader(bool fastStart) {
+    AVDictionary* settings = nullptr;
+    if (fastStart &&
+        av_opt_find(m_context, "movflags", nullptr, 0, AV_OPT_SEARCH_CHILDREN) != nullptr) {
+        av_dict_set(&settings, "movflags", "+faststart", 0);
+        // Moving the index reads the file back: through our descriptor, never by name.
+        m_context->opaque = &m_descriptor;
+        m_context->io_open = openReadBack;
+        m_context->io_close2 = closeReadBack;
+    }
+    const int started = avformat_write_header(m_context, &settings);
+    av_dict_free(&settings);
+    check(started, "cannot start the output file", FailureKind::OutputUnwritable);
 }
 
 void Muxer::write(AVPacket* packet, int streamIndex, AVRational timeBase) {

@@ -28,7 +28,10 @@ public:
     void boundBySource(int64_t statedMicros);
     bool wantsGlobalHeader() const;
     int addStream(const PacketEncoder& encoder);
-    void writeHeader();
+    // A stream whose packets are the source's own: its parameters and turn on display are kept.
+    int addCopiedStream(const AVStream* source);
+    // fastStart: MP4 and QuickTime put the index before the media.
+    void writeHeader(bool fastStart = false);
     // Takes the packet's data; its timestamps are in the given time base. A decoding time that
     // does not follow on from the stream's last one is moved forward first.
     void write(AVPacket* packet, int streamIndex, AVRational timeBase);

@@ -132,8 +132,9 @@ OutputFile::OutputFile(std::string destination, bool overwrite)
     }
     for (int attempt = 0; m_file < 0 && attempt < 100; ++attempt) {
         m_name = temporaryName();
+        // Readable too: moving an MP4 index to the front reads the file back.
         m_file = ::openat(m_folder, m_name.c_str(),
-                          O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+                          O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (m_file < 0 && errno != EEXIST) {
             const int error = errno;
             ::close(m_folder);

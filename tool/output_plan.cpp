@@ -5,13 +5,16 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <string_view>
 
 extern "C" {
 #include <libavutil/channel_layout.h>
+#include <libavutil/opt.h>
 #include <libavutil/pixdesc.h>
 }
 
@@ -52,6 +55,9 @@ struct ContainerRule {
     std::vector<int> mp3Rates;
     // Packets are limited in size, so frames are kept small.
     bool smallFrames = false;
+    // When not empty, the only codecs copied into it as they are; otherwise what libavformat
+    // says it holds.
+    std::vector<AVCodecID> copied;
 };
 
 const std::vector<AVCodecID> programStreamAudio{AV_CODEC_ID_MP1, AV_CODEC_ID_MP2, AV_CODEC_ID_MP3,
@@ -59,13 +65,21 @@ const std::vector<AVCodecID> programStreamAudio{AV_CODEC_ID_MP1, AV_CODEC_ID_MP2
 
 const ContainerRule containerRules[] = {
     // FLV lists H.263 but plays only its own flavour of it, and MP3 at three rates only.
-    {"flv", {AV_CODEC_ID_H263}, {}, {44100, 22050, 11025}, false},
-    {"mpeg", {}, programStreamAudio, {}, false},
-    {"vcd", {}, programStreamAudio, {}, false},
-    {"svcd", {}, programStreamAudio, {}, false},
-    {"dvd", {}, programStreamAudio, {}, false},
-    {"vob", {}, programStreamAudio, {}, false},
-    {"rm", {}, {}, {}, true},
+    {"flv", {AV_CODEC_ID_H263}, {}, {44100, 22050, 11025}, false, {}},
+    {"mpeg", {}, programStreamAudio, {}, false, {}},
+    {"vcd", {}, programStreamAudio, {}, false, {}},
+    {"svcd", {}, programStreamAudio, {}, false, {}},
+    {"dvd", {}, programStreamAudio, {}, false, {}},
+    {"vob", {}, programStreamAudio, {}, false, {}},
+    {"rm", {}, {}, {}, true, {}},
+    // What players of MP4 files know.
+    {"mp4",
+     {},
+     {},
+     {},
+     false,
+     {AV_CODEC_ID_H264, AV_CODEC_ID_HEVC, AV_CODEC_ID_MPEG4, AV_CODEC_ID_AV1, AV_CODEC_ID_AAC,
+      AV_CODEC_ID_MP3, AV_CODEC_ID_AC3, AV_CODEC_ID_OPUS, AV_CODEC_ID_ALAC}},
 };
 
 const ContainerRule& ruleFor(const AVOutputFormat* format) {
@@ -80,6 +94,64 @@ const ContainerRule& ruleFor(const AVOutputFormat* format) {
 
 bool contains(const std::vector<AVCodecID>& codecs, AVCodecID codec) {
     return std::find(codecs.begin(), codecs.end(), codec) != codecs.end();
+}
+
+// MP4 audio files: the container could hold pictures, but the name says sound alone.
+bool soundByName(const std::string& destination) {
+    const std::string extension = std::filesystem::path(destination).extension().string();
+    std::string lower;
+    for (const char c : extension) {
+        lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    return lower == ".m4a" || lower == ".m4b";
+}
+
+bool holdsAsItIs(const AVOutputFormat* format, AVCodecID codec) {
+    const ContainerRule& rule = ruleFor(format);
+    if (!rule.copied.empty()) {
+        return contains(rule.copied, codec);
+    }
+    return avformat_query_codec(format, codec, FF_COMPLIANCE_NORMAL) == 1 &&
+           !contains(rule.refused, codec) &&
+           (rule.audioCarried.empty() || contains(rule.audioCarried, codec) ||
+            avcodec_get_type(codec) != AVMEDIA_TYPE_AUDIO);
+}
+
+std::string copyRefused(const AVOutputFormat* format, AVCodecID codec, const char* writtenName) {
+    const AVCodecDescriptor* from = avcodec_descriptor_get(codec);
+    return std::string(format->name) + " files cannot hold " +
+           (from != nullptr ? from->long_name : "the source's codec") +
+           " as it is: converting it to " + writtenName;
+}
+
+bool hasSetting(const AVCodec* encoder, const char* name) {
+    return encoder->priv_class != nullptr &&
+           av_opt_find(const_cast<const AVClass**>(&encoder->priv_class), name, nullptr, 0,
+                       AV_OPT_SEARCH_FAKE_OBJ) != nullptr;
+}
+
+// A rate factor where the encoder has one, otherwise a fixed quantiser.
+void applyQuality(VideoPlan& plan, double quality) {
+    if (hasSetting(plan.encoder, "crf")) {
+        plan.rateFactor = quality;
+        plan.quantiser.reset();
+    } else {
+        plan.quantiser = std::clamp(quality, 1.0, 31.0);
+    }
+}
+
+// x264 names its speeds; libvpx numbers them, and beyond 5 only its real-time mode has them.
+void applySpeed(VideoPlan& plan, const std::string& speed, std::vector<std::string>& warnings) {
+    const bool named = speed.find_first_not_of("abcdefghijklmnopqrstuvwxyz") == std::string::npos;
+    if (named && hasSetting(plan.encoder, "preset")) {
+        plan.encoderSettings.emplace_back("preset", speed);
+    } else if (!named && hasSetting(plan.encoder, "cpu-used")) {
+        plan.encoderSettings.emplace_back("cpu-used", speed);
+        plan.encoderSettings.emplace_back("deadline", std::stoi(speed) > 5 ? "realtime" : "good");
+    } else {
+        warnings.push_back(std::string(plan.encoder->name) + " has no speed \"" + speed +
+                           "\": using its own");
+    }
 }
 
 // Containers that time each stream's packets by their count from the start, so a stream that
@@ -211,8 +283,19 @@ VideoPlan planVideo(const ToolOptions& options, const VideoSource& source, const
     const bool quarterTurn = source.rotation == 90 || source.rotation == 270;
     const int uprightWidth = quarterTurn ? source.height : source.width;
     const int uprightHeight = quarterTurn ? source.width : source.height;
-    const int wantedWidth = options.frameSize ? options.frameSize->width : uprightWidth;
-    const int wantedHeight = options.frameSize ? options.frameSize->height : uprightHeight;
+    int wantedWidth = options.frameSize ? options.frameSize->width : uprightWidth;
+    int wantedHeight = options.frameSize ? options.frameSize->height : uprightHeight;
+    bool squarePixels = options.frameSize.has_value();
+    if (!options.frameSize && options.fitWithin) {
+        const double shape =
+            displayShape(source.width, source.height, source.sampleAspect, source.rotation);
+        const FrameSize& bound = *options.fitWithin;
+        if (uprightHeight * shape > bound.width || uprightHeight > bound.height) {
+            std::tie(wantedWidth, wantedHeight) =
+                fitWithin(shape, uprightHeight, bound.width, bound.height);
+            squarePixels = true;
+        }
+    }
     std::tie(plan.width, plan.height) = allowedSize(encoder->id, wantedWidth, wantedHeight);
     if (plan.width != wantedWidth || plan.height != wantedHeight) {
         warnings.push_back(std::string(encoder->name) + " cannot encode " +
@@ -222,7 +305,7 @@ VideoPlan planVideo(const ToolOptions& options, const VideoSource& source, const
     }
     if (options.aspect) {
         plan.sampleAspect = av_mul_q(*options.aspect, AVRational{plan.height, plan.width});
-    } else if (options.frameSize) {
+    } else if (squarePixels) {
         plan.sampleAspect = AVRational{1, 1};
     }
 
@@ -261,6 +344,17 @@ VideoPlan planVideo(const ToolOptions& options, const VideoSource& source, const
         }
     } else if (quantiser) {
         plan.quantiser = quantiser;
+    }
+    if (options.quality) {
+        applyQuality(plan, *options.quality);
+    }
+    if (options.speed) {
+        applySpeed(plan, *options.speed, warnings);
+    }
+    if (encoder->id == AV_CODEC_ID_VP9 && hasSetting(encoder, "row-mt")) {
+        // Rows of one tile are coded side by side: the only way VP9 keeps two cores busy at
+        // 720p and below.
+        plan.encoderSettings.emplace_back("row-mt", "1");
     }
     return plan;
 }
@@ -473,9 +567,13 @@ OutputPlan planOutput(const ToolOptions& options, const InputSummary& input) {
     }
 
     // Audio containers such as MP3 name PNG only for a cover picture.
-    const bool containerHasVideo =
-        plan.format->video_codec != AV_CODEC_ID_NONE && plan.format->video_codec != AV_CODEC_ID_PNG;
-    if (input.video && containerHasVideo) {
+    const bool containerHasVideo = plan.format->video_codec != AV_CODEC_ID_NONE &&
+                                   plan.format->video_codec != AV_CODEC_ID_PNG &&
+                                   !soundByName(destination);
+    plan.fastStart = options.fastStart;
+    plan.copyVideo = input.video && containerHasVideo && options.streamCopy &&
+                     holdsAsItIs(plan.format, input.video->codec);
+    if (input.video && containerHasVideo && !plan.copyVideo) {
         const AVCodec* encoder = options.videoCodec
                                      ? findEncoder(*options.videoCodec, AVMEDIA_TYPE_VIDEO)
                                      : defaultEncoder(plan.format, destination, AVMEDIA_TYPE_VIDEO);
@@ -490,11 +588,17 @@ OutputPlan planOutput(const ToolOptions& options, const InputSummary& input) {
             keepFramesSmall(*plan.video, plan.warnings);
         }
         placePicture(*plan.video, options, *input.video);
+        if (options.streamCopy) {
+            plan.warnings.push_back(
+                copyRefused(plan.format, input.video->codec, encoder->long_name));
+        }
         plan.video->fillLateStart = timesByCount(plan.format);
     }
 
     const bool containerHasAudio = plan.format->audio_codec != AV_CODEC_ID_NONE;
-    if (input.audio && containerHasAudio) {
+    plan.copyAudio = input.audio && containerHasAudio && options.streamCopy &&
+                     holdsAsItIs(plan.format, input.audio->codec);
+    if (input.audio && containerHasAudio && !plan.copyAudio) {
         const AVCodec* ffmpegDefault = defaultEncoder(plan.format, destination, AVMEDIA_TYPE_AUDIO);
         const bool amr = options.audioCodec
                              ? isAmrName(*options.audioCodec)
@@ -520,9 +624,14 @@ OutputPlan planOutput(const ToolOptions& options, const InputSummary& input) {
             plan.audio = planAudio(options, *input.audio, plan.format, encoder, plan.warnings);
         }
         plan.audio->fillLateStart = timesByCount(plan.format);
+        if (options.streamCopy) {
+            plan.warnings.push_back(copyRefused(
+                plan.format, input.audio->codec,
+                plan.audio->encoder != nullptr ? plan.audio->encoder->long_name : "AMR-NB"));
+        }
     }
 
-    if (!plan.video && !plan.audio) {
+    if (!plan.video && !plan.audio && !plan.copyVideo && !plan.copyAudio) {
         throw ToolError(std::string("the input has no stream that a ") + plan.format->name +
                             " file can hold",
                         FailureKind::NoUsableStream);

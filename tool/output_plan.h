@@ -23,10 +23,12 @@ struct VideoSource {
     AVRational sampleAspect{0, 1};
     // Clockwise turn, in degrees (0, 90, 180 or 270), that shows the picture upright.
     int rotation = 0;
+    AVCodecID codec = AV_CODEC_ID_NONE;
 };
 struct AudioSource {
     int sampleRate = 0;
     int channels = 0;
+    AVCodecID codec = AV_CODEC_ID_NONE;
 };
 struct InputSummary {
     std::optional<VideoSource> video;
@@ -55,8 +57,11 @@ struct VideoPlan {
     int64_t maxRate = 0;
     int64_t bufferSize = 0;
     std::optional<double> quantiser;
-    // libx264 only: constant rate factor used for "high quality" without a bit rate.
+    // Encoders with a constant rate factor (x264, libvpx): used for "high quality" without a
+    // bit rate, and for -crf.
     std::optional<double> rateFactor;
+    // Further settings of the encoder by name, such as its speed.
+    std::vector<std::pair<std::string, std::string>> encoderSettings;
     int gopSize = -1;
     uint32_t tag = 0;
 };
@@ -78,6 +83,10 @@ struct OutputPlan {
     const AVOutputFormat* format = nullptr;
     std::optional<VideoPlan> video;
     std::optional<AudioPlan> audio;
+    // The source's stream goes into the output as it is, packet for packet.
+    bool copyVideo = false;
+    bool copyAudio = false;
+    bool fastStart = false;
     // One line each for every substitution the container or encoder forced.
     std::vector<std::string> warnings;
 };

@@ -189,6 +189,43 @@ StreamPipeline::StreamPipeline(CodecContextPtr decoder, FrameClock clock, Muxer&
       m_decoderTimeBase(m_decoder->pkt_timebase), m_muxer(muxer), m_clock(clock),
       m_decoded(makeFrame()), m_filtered(makeFrame()), m_packet(makePacket()) {}
 
+StreamPipeline::StreamPipeline(const AVStream* copied, FrameClock clock, Muxer& muxer)
+    : m_type(copied->codecpar->codec_type), m_decoderTimeBase(copied->time_base), m_muxer(muxer),
+      m_clock(clock), m_packet(makePacket()) {}
+
+std::unique_ptr<StreamPipeline> StreamPipeline::forCopy(AVStream* input, const SourceTiming& timing,
+                                                        Muxer& muxer, TimestampRepairs& repairs) {
+    const int64_t start = av_rescale_q(timing.startMicros, AV_TIME_BASE_Q, input->time_base);
+    std::unique_ptr<StreamPipeline> pipeline(new StreamPipeline(
+        input, FrameClock(input->time_base, AVRational{0, 1}, start, timing.boundGaps, repairs),
+        muxer));
+    pipeline->m_startStamp = start;
+    pipeline->m_outputIndex = muxer.addCopiedStream(input);
+    pipeline->m_encoderTimeBase = input->time_base;
+    pipeline->m_description = std::string(av_get_media_type_string(pipeline->m_type)) + " " +
+                              avcodec_get_name(input->codecpar->codec_id) + " copied";
+    return pipeline;
+}
+
+void StreamPipeline::copy(const AVPacket* packet, const PacketOut& out) {
+    check(av_packet_ref(m_packet.get(), packet), "cannot copy a packet");
+    AVPacket* copied = m_packet.get();
+    if (copied->pts != AV_NOPTS_VALUE) {
+        copied->pts -= m_startStamp;
+    }
+    if (copied->dts != AV_NOPTS_VALUE) {
+        copied->dts -= m_startStamp;
+    }
+    const int64_t time = copied->dts != AV_NOPTS_VALUE ? copied->dts : copied->pts;
+    if (time != AV_NOPTS_VALUE) {
+        m_decodedMicros.store(
+            av_rescale_q(time + copied->duration, m_decoderTimeBase, AV_TIME_BASE_Q),
+            std::memory_order_relaxed);
+    }
+    out(copied);
+    av_packet_unref(copied);
+}
+
 std::unique_ptr<StreamPipeline> StreamPipeline::forVideo(AVStream* input, AVRational sourceRate,
                                                          const SourceTiming& timing,
                                                          const VideoPlan& plan, Muxer& muxer,

@@ -56,6 +56,9 @@ public:
     static std::unique_ptr<StreamPipeline> forAudio(AVStream* input, const SourceTiming& timing,
                                                     const AudioPlan& plan, Muxer& muxer,
                                                     TimestampRepairs& repairs);
+    // A stream copied into the output as it is: its packets skip decoder, filters and encoder.
+    static std::unique_ptr<StreamPipeline> forCopy(AVStream* input, const SourceTiming& timing,
+                                                   Muxer& muxer, TimestampRepairs& repairs);
 
     // Damaged packets are skipped and counted; a null packet drains the decoder.
     void decode(const AVPacket* packet, const DecodedOut& out);
@@ -63,6 +66,9 @@ public:
     void filter(AVFrame* frame, int64_t end, const FrameOut& out);
     // A null frame drains the encoder.
     void encode(AVFrame* frame, const PacketOut& out);
+    bool copiesPackets() const { return !m_decoder; }
+    // Passes the packet to out unchanged but for its times, counted from the start of the input.
+    void copy(const AVPacket* packet, const PacketOut& out);
     // Writes an encoded packet into this stream of the output file.
     void write(AVPacket* packet);
     bool isAudio() const { return m_type == AVMEDIA_TYPE_AUDIO; }
@@ -79,6 +85,7 @@ public:
 
 private:
     StreamPipeline(CodecContextPtr decoder, FrameClock clock, Muxer& muxer);
+    StreamPipeline(const AVStream* copied, FrameClock clock, Muxer& muxer);
 
     void buildFilters(AVRational sampleAspect, const AVChannelLayout& layout);
     void receiveDecodedFrames(const DecodedOut& out);
@@ -101,6 +108,8 @@ private:
     int m_outputIndex = -1;
     AVRational m_encoderTimeBase{0, 1};
     FrameClock m_clock;
+    // Where the input starts, in its stream's time base.
+    int64_t m_startStamp = 0;
     // Where the frame after the last one filtered is due (the filter step's view of m_clock).
     int64_t m_filteredEnd = AV_NOPTS_VALUE;
     int m_damaged = 0;

@@ -69,18 +69,25 @@ void transcode(ToolOptions options) {
     std::unique_ptr<StreamPipeline> video;
     std::unique_ptr<StreamPipeline> audio;
     std::string streams;
-    if (plan.video) {
+    if (plan.copyVideo) {
+        video = StreamPipeline::forCopy(input.videoStream(), timing, muxer, repairs);
+    } else if (plan.video) {
         video = StreamPipeline::forVideo(input.videoStream(), input.videoFrameRate(), timing,
                                          *plan.video, muxer, repairs);
-        streams += ", " + video->description();
     }
-    if (plan.audio) {
+    if (plan.copyAudio) {
+        audio = StreamPipeline::forCopy(input.audioStream(), timing, muxer, repairs);
+    } else if (plan.audio) {
         audio = StreamPipeline::forAudio(input.audioStream(), timing, *plan.audio, muxer, repairs);
-        streams += ", " + audio->description();
+    }
+    for (const StreamPipeline* stream : {video.get(), audio.get()}) {
+        if (stream != nullptr) {
+            streams += ", " + stream->description();
+        }
     }
     printLine("output: " + quotedName(options.destination) + " (" + plan.format->name + streams +
               ")");
-    muxer.writeHeader();
+    muxer.writeHeader(plan.fastStart);
 
     ProgressReporter progress(input.durationMicros(), input.sizeBytes());
     TimelineMender timeline(repairs);

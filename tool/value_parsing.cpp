@@ -2,6 +2,7 @@
 
 #include "tool_error.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -51,6 +52,24 @@ int parseInteger(const std::string& option, const std::string& value, int minimu
                     std::to_string(maximum));
     }
     return static_cast<int>(number);
+}
+
+double parseQuality(const std::string& option, const std::string& value) {
+    double number = 0;
+    if (!parseDecimal(value, number) || number < 0 || number > 63) {
+        invalid(option, value, "a quality level from 0 to 63");
+    }
+    return number;
+}
+
+std::string parseSpeed(const std::string& option, const std::string& value) {
+    const bool name =
+        !value.empty() && value.size() <= 16 &&
+        std::all_of(value.begin(), value.end(), [](char c) { return (c >= 'a' && c <= 'z'); });
+    if (!name) {
+        return std::to_string(parseInteger(option, value, -16, 16));
+    }
+    return value;
 }
 
 double parseQuantiser(const std::string& option, const std::string& value) {

@@ -15,6 +15,10 @@ int64_t parsePositiveNumber(const std::string& option, const std::string& value,
                             double maximum);
 int parseInteger(const std::string& option, const std::string& value, int minimum, int maximum);
 double parseQuantiser(const std::string& option, const std::string& value);
+// A constant-quality level: 0 (best) to 63.
+double parseQuality(const std::string& option, const std::string& value);
+// An encoder speed: a preset name such as "fast", or a number such as 6.
+std::string parseSpeed(const std::string& option, const std::string& value);
 // "29.97" and "23.976" mean the NTSC rates 30000/1001 and 24000/1001; "30000/1001" is accepted.
 AVRational parseFrameRate(const std::string& option, const std::string& value);
 struct FrameSize {

@@ -49,7 +49,10 @@ void everySetting(engine::AVC& avc) {
 
 // Options beyond the designed ones have no setter of their own; they come after them.
 void addedOptions(engine::AVC& avc) {
-    static constexpr engine::JobSetting Added[] = {{"StretchPicture", common::VbTrue}};
+    static constexpr engine::JobSetting Added[] = {
+        {"FastStart", common::VbTrue}, {"StreamCopy", common::VbTrue},
+        {"FitWithin", "1280x720"},     {"EncoderSpeed", "fast"},
+        {"VideoQuality", "22"},        {"StretchPicture", common::VbTrue}};
     avc.applySettings(Added);
     avc.VideoSize("320x240");
     avc.AudioChannels("2");
@@ -76,7 +79,8 @@ const CommandLineCase Cases[] = {
      "-bt 64 -f avi -target vcd -bufsize 224 -g 12 -qscale 3 -maxrate 2000 -deinterlace "
      "-sameq -acodec mp3 -atag 0055 -ab 96 -ar 22050 -ac 1 \"/out/song.mp3\""},
     {"AddedOptionsAfterTheDesignedOnes", addedOptions, common::VbTrue,
-     "\"/music/song.wav\" -y -s 320x240 -ac 2 -stretch \"/out/song.mp3\""},
+     "\"/music/song.wav\" -y -s 320x240 -ac 2 -stretch -crf 22 -speed fast -fit 1280x720 -copy "
+     "-faststart \"/out/song.mp3\""},
     {"OverWriteZeroGivesNoY", mp3Preset, common::VbFalse,
      "\"/music/song.wav\" -f mp3 -acodec mp3 -ab 128 -ar 44100 -ac 2 \"/out/song.mp3\""},
     {"OverWriteOneGivesNoY", pathsOnly, 1, "\"/music/song.wav\" \"/out/song.mp3\""},

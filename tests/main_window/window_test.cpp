@@ -36,7 +36,12 @@ TEST_F(WindowTest, LoadsIdleWithTheFirstPresetAndMakesTheOutputFolder) {
     // The button-highlight system colour: white in the classic palette.
     EXPECT_EQ(window.palette().color(QPalette::Window), QColor(255, 255, 255));
 
-    EXPECT_EQ(window.cmbConvert().count(), 29);
+    // The 29 designed presets, a separator, then the 7 for today's players.
+    ASSERT_EQ(window.cmbConvert().count(), 37);
+    EXPECT_EQ(window.cmbConvert().itemText(28), QStringLiteral("WAVE (WAV)"));
+    EXPECT_TRUE(window.cmbConvert().itemText(29).isEmpty());
+    EXPECT_EQ(window.cmbConvert().itemText(30), QStringLiteral("MP4 (H.264/AAC)"));
+    EXPECT_EQ(window.cmbConvert().itemText(36), QStringLiteral("Opus (128K)"));
     EXPECT_EQ(window.cmbConvert().currentText(), QStringLiteral("FLV (Flash Live Video)"));
     EXPECT_FALSE(window.cmbConvert().isEditable());
     EXPECT_EQ(look(), NoFileLook);

@@ -83,6 +83,21 @@ const PresetCase Cases[] = {
      "-y -b 360 -r 29.97 -s 640x480 -vcodec xvid -deinterlace -sameq -ac 2 "},
 };
 
+// The presets for today's players, after the designed ones.
+const PresetCase AddedCases[] = {
+    {"MP4 (H.264/AAC)", ".mp4",
+     "-y -vcodec h264 -acodec aac -ab 160 -ac 2 -crf 22 -speed fast -faststart "},
+    {"MP4 (H.264/AAC, 720p)", ".mp4",
+     "-y -vcodec h264 -acodec aac -ab 160 -ac 2 -crf 22 -speed fast -fit 1280x720 -faststart "},
+    {"MP4 (仅换容器，不重新编码)", ".mp4",
+     "-y -vcodec h264 -acodec aac -ab 160 -ac 2 -crf 22 -speed fast -copy -faststart "},
+    {"WebM (VP9/Opus)", ".webm",
+     "-y -vcodec libvpx-vp9 -acodec libopus -ab 128 -ac 2 -crf 32 -speed 6 "},
+    {"M4A (AAC 256K)", ".m4a", "-y -acodec aac -ab 256 -ac 2 -faststart "},
+    {"FLAC (无损)", ".flac", "-y -acodec flac "},
+    {"Opus (128K)", ".opus", "-y -acodec libopus -ab 128 -ac 2 "},
+};
+
 // The command line an engine without its tool assembles for a preset (nothing is started).
 std::string commandLineFor(const presets::Preset& preset, const std::string& programFolder,
                            EngineOwner& owner) {
@@ -117,6 +132,7 @@ TEST_P(PresetTableTest, GivesItsExtensionAndExactlyItsOptions) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AllPresets, PresetTableTest, testing::ValuesIn(Cases));
+INSTANTIATE_TEST_SUITE_P(AddedPresets, PresetTableTest, testing::ValuesIn(AddedCases));
 
 TEST(PresetListTest, HoldsTheTwentyNineNamesInOrderWithoutCustomFormat) {
     const auto listed = presets::listedPresets();
@@ -127,11 +143,25 @@ TEST(PresetListTest, HoldsTheTwentyNineNamesInOrderWithoutCustomFormat) {
         EXPECT_NE(preset.name, "Custom Format");
 }
 
-TEST(PresetListTest, AcceptedNamesAreTheListThenCustomFormatEachFound) {
+TEST(PresetListTest, AddedPresetsComeInTheirOrderAndNoneIsADesignedOne) {
+    const auto added = presets::addedPresets();
+    ASSERT_EQ(added.size(), std::size(AddedCases));
+    for (std::size_t i = 0; i < added.size(); ++i) {
+        EXPECT_EQ(added[i].name, AddedCases[i].name) << "added row " << i + 1;
+        for (const PresetCase& designed : Cases)
+            EXPECT_NE(added[i].name, designed.name);
+    }
+}
+
+TEST(PresetListTest, AcceptedNamesAreTheListThenCustomFormatThenTheAddedEachFound) {
     const std::vector<std::string_view> names = presets::acceptedNames();
-    ASSERT_EQ(names.size(), std::size(Cases));
+    std::vector<std::string_view> expected;
+    for (const PresetCase& c : Cases)
+        expected.push_back(c.name);
+    for (const PresetCase& c : AddedCases)
+        expected.push_back(c.name);
+    ASSERT_EQ(names, expected);
     for (std::size_t i = 0; i < names.size(); ++i) {
-        EXPECT_EQ(names[i], Cases[i].name) << "row " << i + 1;
         ASSERT_NE(findPreset(names[i]), nullptr) << names[i];
         EXPECT_EQ(findPreset(names[i])->name, names[i]);
     }

@@ -99,9 +99,31 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCommandLine{{"-i", "a", "-g", "1.5", "b"}, "-g"},
                       BadCommandLine{{"-i", "a", "-vtag", "ABCDE", "b"}, "-vtag"},
                       BadCommandLine{{"-i", "a", "-target", "pal-bluray", "b"}, "-target"},
+                      BadCommandLine{{"-i", "a", "-crf", "64", "b"}, "-crf"},
+                      BadCommandLine{{"-i", "a", "-crf", "good", "b"}, "-crf"},
+                      BadCommandLine{{"-i", "a", "-speed", "Fast!", "b"}, "-speed"},
+                      BadCommandLine{{"-i", "a", "-speed", "99", "b"}, "-speed"},
+                      BadCommandLine{{"-i", "a", "-fit", "1280", "b"}, "-fit"},
                       BadCommandLine{{"-i", "a", "-i", "c", "b"}, "-i"},
                       BadCommandLine{{"-y", "b"}, "-i"}, BadCommandLine{{"-i", "a"}, "destination"},
                       BadCommandLine{{"-i", "a", "extra", "b"}, "extra"}));
+
+TEST(CommandLine, ReadsTheOptionsOfTodaysPresets) {
+    const auto options = parseCommandLine({"-i", "a", "-crf", "22.5", "-speed", "fast", "-fit",
+                                           "1280x720", "-copy", "-faststart", "-stretch", "b.mp4"});
+    EXPECT_EQ(options.quality, 22.5);
+    EXPECT_EQ(options.speed, "fast");
+    ASSERT_TRUE(options.fitWithin.has_value());
+    EXPECT_EQ(options.fitWithin->width, 1280);
+    EXPECT_EQ(options.fitWithin->height, 720);
+    EXPECT_TRUE(options.streamCopy);
+    EXPECT_TRUE(options.fastStart);
+    EXPECT_TRUE(options.stretch);
+    EXPECT_EQ(parseCommandLine({"-i", "a", "-speed", "6", "b"}).speed, "6");
+    const auto none = parseCommandLine({"-i", "a", "b.mp4"});
+    EXPECT_FALSE(none.quality || none.speed || none.fitWithin || none.streamCopy ||
+                 none.fastStart || none.stretch);
+}
 
 TEST(Destination, IsTheLastWordEvenWhenItBeginsWithADash) {
     EXPECT_EQ(parseCommandLine({"-i", "a", "-y", "-b.mp3"}).destination, "-b.mp3");

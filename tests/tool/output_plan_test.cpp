@@ -147,6 +147,93 @@ TEST(OutputPlan, SameQualityIsAFixedQuantiserUnlessABitRateIsGiven) {
     EXPECT_EQ(h264.video->bufferSize, 1024000);
 }
 
+bool hasSetting(const tool::VideoPlan& video, const std::string& name, const std::string& value) {
+    for (const auto& setting : video.encoderSettings)
+        if (setting.first == name && setting.second == value)
+            return true;
+    return false;
+}
+
+TEST(OutputPlan, QualityAndSpeedGoToEachEncodersOwnSettings) {
+    const auto x264 = plan({"-i", "a", "-vcodec", "h264", "-crf", "22", "-speed", "fast", "b.mp4"},
+                           videoWithStereo());
+    EXPECT_EQ(x264.video->rateFactor, 22.0);
+    EXPECT_TRUE(hasSetting(*x264.video, "preset", "fast"));
+    const auto vp9 =
+        plan({"-i", "a", "-vcodec", "libvpx-vp9", "-crf", "32", "-speed", "6", "b.webm"},
+             videoWithStereo());
+    EXPECT_EQ(vp9.video->rateFactor, 32.0);
+    EXPECT_EQ(vp9.video->bitRate, 0);
+    EXPECT_TRUE(hasSetting(*vp9.video, "cpu-used", "6"));
+    EXPECT_TRUE(hasSetting(*vp9.video, "deadline", "realtime"));
+    EXPECT_TRUE(hasSetting(*vp9.video, "row-mt", "1"));
+    const auto good =
+        plan({"-i", "a", "-vcodec", "libvpx-vp9", "-speed", "4", "b.webm"}, videoWithStereo());
+    EXPECT_TRUE(hasSetting(*good.video, "deadline", "good"));
+    // Without a rate factor the quality is a fixed quantiser, and a speed is not there to set.
+    const auto mpeg4 = plan({"-i", "a", "-vcodec", "mpeg4", "-crf", "5", "-speed", "fast", "b.avi"},
+                            videoWithStereo());
+    EXPECT_EQ(mpeg4.video->quantiser, 5.0);
+    EXPECT_FALSE(mpeg4.video->rateFactor.has_value());
+    EXPECT_TRUE(warned(mpeg4, "mpeg4 has no speed \"fast\""));
+}
+
+TEST(OutputPlan, FitWithinShrinksKeepingTheShownShapeAndNeverEnlarges) {
+    struct Case {
+        tool::VideoSource source;
+        int width;
+        int height;
+    };
+    const Case cases[] = {
+        {{1920, 1080, {25, 1}, {1, 1}, 0}, 1280, 720},
+        {{1920, 1080, {25, 1}, {1, 1}, 90}, 406, 720},
+        {{1440, 1080, {25, 1}, {4, 3}, 0}, 1280, 720},
+        {{640, 360, {25, 1}, {1, 1}, 0}, 640, 360},
+        {{720, 576, {25, 1}, {16, 15}, 0}, 720, 576},
+    };
+    for (const Case& c : cases) {
+        InputSummary input;
+        input.video = c.source;
+        const auto result =
+            plan({"-i", "a", "-vcodec", "h264", "-fit", "1280x720", "b.mp4"}, input);
+        EXPECT_EQ(result.video->width, c.width) << c.source.width << " " << c.source.rotation;
+        EXPECT_EQ(result.video->height, c.height) << c.source.width << " " << c.source.rotation;
+    }
+}
+
+TEST(OutputPlan, StreamCopyTakesWhatMp4HoldsAndConvertsTheRestSayingSo) {
+    InputSummary input;
+    input.video = tool::VideoSource{1920, 1080, {25, 1}, {1, 1}, 0, AV_CODEC_ID_HEVC};
+    input.audio = tool::AudioSource{48000, 2, AV_CODEC_ID_AC3};
+    const std::vector<std::string> copy{"-i",      "a",   "-vcodec", "h264",
+                                        "-acodec", "aac", "-copy",   "b.mp4"};
+    const auto both = plan(copy, input);
+    EXPECT_TRUE(both.copyVideo);
+    EXPECT_TRUE(both.copyAudio);
+    EXPECT_FALSE(both.video.has_value());
+    EXPECT_TRUE(both.warnings.empty());
+    input.video->codec = AV_CODEC_ID_MPEG2VIDEO;
+    input.audio->codec = AV_CODEC_ID_PCM_S16LE;
+    const auto neither = plan(copy, input);
+    EXPECT_FALSE(neither.copyVideo);
+    EXPECT_FALSE(neither.copyAudio);
+    EXPECT_STREQ(neither.video->encoder->name, "libx264");
+    EXPECT_STREQ(neither.audio->encoder->name, "aac");
+    EXPECT_TRUE(warned(neither, "mp4 files cannot hold MPEG-2 video as it is: converting it to"));
+    EXPECT_TRUE(warned(neither, "mp4 files cannot hold PCM signed 16-bit"));
+    // Without -copy nothing is copied.
+    input.video->codec = AV_CODEC_ID_H264;
+    EXPECT_FALSE(plan({"-i", "a", "-vcodec", "h264", "b.mp4"}, input).copyVideo);
+}
+
+TEST(OutputPlan, AnM4aFileHoldsSoundAlone) {
+    const auto m4a = plan({"-i", "a", "-acodec", "aac", "b.m4a"}, videoWithStereo());
+    EXPECT_FALSE(m4a.video.has_value());
+    ASSERT_TRUE(m4a.audio.has_value());
+    const auto m4v = plan({"-i", "a", "-vcodec", "h264", "b.m4v"}, videoWithStereo());
+    EXPECT_TRUE(m4v.video.has_value());
+}
+
 TEST(OutputPlan, AudioContainersTakeNoVideoAndVideoContainersTakeAudioOnlyInput) {
     const auto mp3 = plan({"-i", "a", "-acodec", "mp3", "b.mp3"}, videoWithStereo());
     EXPECT_FALSE(mp3.video.has_value());
