@@ -12,6 +12,7 @@ extern "C" {
 #include <libavutil/channel_layout.h>
 #include <libavutil/imgutils.h>
 #include <libavutil/pixdesc.h>
+#include <libavutil/samplefmt.h>
 }
 
 namespace tool {
@@ -174,6 +175,25 @@ std::string audioChain(const AudioPlan& plan) {
     return "aresample=" + std::to_string(sampleRate) + (plan.fillLateStart ? ":first_pts=0" : "") +
            ",aformat=sample_fmts=" + av_get_sample_fmt_name(format) +
            ":sample_rates=" + std::to_string(sampleRate) + ":channel_layouts=" + layoutText(layout);
+}
+
+// Lengthens a frame of sound to so many samples with silence after it.
+void padWithSilence(AVFrame* frame, int samples) {
+    FramePtr padded = makeFrame();
+    padded->format = frame->format;
+    padded->sample_rate = frame->sample_rate;
+    padded->nb_samples = samples;
+    check(av_channel_layout_copy(&padded->ch_layout, &frame->ch_layout), "out of memory");
+    check(av_frame_get_buffer(padded.get(), 0), "out of memory");
+    check(av_frame_copy_props(padded.get(), frame), "out of memory");
+    const int channels = frame->ch_layout.nb_channels;
+    const auto format = static_cast<AVSampleFormat>(frame->format);
+    av_samples_copy(padded->extended_data, frame->extended_data, 0, 0, frame->nb_samples, channels,
+                    format);
+    av_samples_set_silence(padded->extended_data, frame->nb_samples, samples - frame->nb_samples,
+                           channels, format);
+    av_frame_unref(frame);
+    av_frame_move_ref(frame, padded.get());
 }
 
 std::string decimal(double value) {
@@ -394,7 +414,7 @@ void StreamPipeline::filter(AVFrame* frame, int64_t end, const FrameOut& out) {
             checkSoundLimits(audio.sampleRate, audio.channels);
         }
         m_filters->close(m_filteredEnd);
-        pullFilteredFrames(out);
+        pullFilteredFrames(out, true);
         m_shape = shape;
         buildFilters(frame->sample_aspect_ratio, frame->ch_layout);
     }
@@ -403,8 +423,12 @@ void StreamPipeline::filter(AVFrame* frame, int64_t end, const FrameOut& out) {
     pullFilteredFrames(out);
 }
 
-void StreamPipeline::pullFilteredFrames(const FrameOut& out) {
+void StreamPipeline::pullFilteredFrames(const FrameOut& out, bool moreFollows) {
     while (m_filters->pull(m_filtered.get())) {
+        // Encoders of fixed-size frames take a short one only as the last of the stream.
+        if (moreFollows && m_sinkFrameSize > 0 && m_filtered->nb_samples < m_sinkFrameSize) {
+            padWithSilence(m_filtered.get(), m_sinkFrameSize);
+        }
         m_filtered->pict_type = AV_PICTURE_TYPE_NONE;
         out(m_filtered.get());
         av_frame_unref(m_filtered.get());

@@ -89,7 +89,8 @@ private:
 
     void buildFilters(AVRational sampleAspect, const AVChannelLayout& layout);
     void receiveDecodedFrames(const DecodedOut& out);
-    void pullFilteredFrames(const FrameOut& out);
+    // moreFollows: a graph ends for another to take over, not the stream.
+    void pullFilteredFrames(const FrameOut& out, bool moreFollows = false);
     void receivePackets(const PacketOut& out);
 
     CodecContextPtr m_decoder;

@@ -1,6 +1,7 @@
-// Byte-damaged copies of small clips in several containers, made from a fixed seed, go
-// through three presets. Whatever the damage, each run ends within its limit by itself, with
-// success or an error line, writes no runaway output and leaves nothing behind.
+// Byte-damaged copies of small clips in several containers, made from fixed seeds, go through
+// the presets. Whatever the damage, each run ends within its limit by itself, with success or
+// an error line that blames the input rather than the tool, writes no runaway output and
+// leaves nothing behind.
 #include "container_presets.h"
 #include "media_maker.h"
 #include "tool_runner.h"
@@ -20,8 +21,6 @@ using namespace tool_test;
 
 namespace {
 
-constexpr int variantCount = 300;
-constexpr unsigned seed = 20261213;
 constexpr double sourceSeconds = 1.0;
 // Far above any clean run of these clips, far below a run that fills a gap for minutes.
 constexpr auto runLimit = std::chrono::seconds(20);
@@ -30,6 +29,10 @@ constexpr double longestOutputSeconds = 4 * sourceSeconds + 1;
 struct Source {
     const char* name;
     std::vector<std::string> codec;
+    int width = 176;
+    int height = 144;
+    // Written over the FLV metadata's rate when set, as millisecond-based writers do.
+    double statedRate = 0;
 };
 
 const Source sources[] = {
@@ -38,9 +41,31 @@ const Source sources[] = {
     {"clip.mp4", {"-c:v", "mpeg4", "-c:a", "aac"}},
     {"clip.flv", {"-c:v", "flv1", "-c:a", "mp3"}},
     {"clip.wmv", {"-c:v", "wmv2", "-c:a", "wmav2"}},
+    // Larger pictures are decoded on several threads into the small presets.
+    {"h264.ts", {"-c:v", "libx264", "-bf", "3", "-c:a", "aac"}, 640, 480},
+    {"h264.mkv", {"-c:v", "libx264", "-c:a", "ac3"}, 640, 480},
+    {"ms.flv", {"-c:v", "flv1", "-c:a", "mp3"}, 176, 144, 1000},
+    {"clip.3gp", {"-c:v", "h263", "-c:a", "aac", "-ar", "8000", "-ac", "1"}},
+    {"sound.wav", {"-vn", "-c:a", "pcm_s16le"}},
 };
 
-const char* const presetNames[] = {"Flv", "Wmv", "Mpeg"};
+// Each round damages its own sources with its own seed into so many variants.
+struct Round {
+    const char* name;
+    unsigned seed;
+    int variants;
+    std::vector<std::size_t> sources; // indices into sources
+    std::vector<const char*> presets;
+};
+
+void PrintTo(const Round& round, std::ostream* out) {
+    *out << round.name;
+}
+
+const Round rounds[] = {
+    {"First", 20261213, 300, {0, 1, 2, 3, 4}, {"Flv", "Wmv", "Mpeg"}},
+    {"Second", 20261224, 240, {5, 6, 7, 8, 9, 0, 2, 4}, {"ThreeGp", "Mov", "Avi", "Wmv"}},
+};
 
 std::string readAll(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -100,12 +125,15 @@ protected:
         s_folder = new TempFolder;
         for (const Source& source : sources) {
             ClipRecipe clip;
-            clip.width = 176;
-            clip.height = 144;
+            clip.width = source.width;
+            clip.height = source.height;
             clip.seconds = sourceSeconds;
             clip.sampleRate = 22050;
             clip.codecArguments = source.codec;
             makeClip(s_folder->path() / source.name, clip);
+            if (source.statedRate > 0) {
+                setFlvMetadata(s_folder->path() / source.name, "framerate", source.statedRate);
+            }
         }
     }
     static void TearDownTestSuite() {
@@ -129,6 +157,9 @@ std::string checkRun(const ToolRun& run, const std::filesystem::path& outputFold
     if (run.exitCode != 0 && !run.lastLine().starts_with("error: ")) {
         return "failed without an error line";
     }
+    if (run.output.find("failure: internal") != std::string::npos) {
+        return "failed as the tool's own fault";
+    }
     for (const auto& entry : std::filesystem::directory_iterator(outputFolder)) {
         if (run.exitCode != 0 || entry.path() != destination) {
             return "left " + entry.path().filename().string();
@@ -140,26 +171,32 @@ std::string checkRun(const ToolRun& run, const std::filesystem::path& outputFold
     return {};
 }
 
-TEST_F(DamageFuzz, DamagedInputsNeverCrashHangOrRunAway) {
+class DamageRounds : public DamageFuzz, public ::testing::WithParamInterface<Round> {};
+
+TEST_P(DamageRounds, DamagedInputsNeverCrashHangOrRunAway) {
+    const Round& round = GetParam();
     std::vector<std::string> originals;
-    for (const Source& source : sources) {
-        originals.push_back(readAll(s_folder->path() / source.name));
+    for (const std::size_t source : round.sources) {
+        originals.push_back(readAll(s_folder->path() / sources[source].name));
     }
     // Two workers share the variants; each variant's bytes depend only on its number.
     std::mutex mutex;
     std::vector<std::string> problems;
     int converted = 0;
     const auto work = [&](int worker) {
-        const auto folder = s_folder->path() / ("worker" + std::to_string(worker));
+        const auto folder =
+            s_folder->path() / (std::string(round.name) + "-worker" + std::to_string(worker));
         std::filesystem::create_directory(folder);
         const auto outputFolder = folder / "out";
-        for (int variant = worker; variant < variantCount; variant += 2) {
-            std::mt19937 random(seed + static_cast<unsigned>(variant));
-            const std::size_t which = static_cast<std::size_t>(variant) % std::size(sources);
-            const auto input = folder / (std::string("damaged-") + sources[which].name);
+        for (int variant = worker; variant < round.variants; variant += 2) {
+            std::mt19937 random(round.seed + static_cast<unsigned>(variant));
+            const std::size_t which = static_cast<std::size_t>(variant) % round.sources.size();
+            const Source& source = sources[round.sources[which]];
+            const auto input = folder / (std::string("damaged-") + source.name);
             std::ofstream(input, std::ios::binary) << damage(originals[which], random);
             const ContainerPreset& target =
-                containerPreset(presetNames[static_cast<std::size_t>(variant / 5) % 3]);
+                containerPreset(round.presets[static_cast<std::size_t>(variant) /
+                                              round.sources.size() % round.presets.size()]);
             std::filesystem::remove_all(outputFolder);
             std::filesystem::create_directory(outputFolder);
             const auto destination = outputFolder / (std::string("out") + target.extension);
@@ -169,9 +206,8 @@ TEST_F(DamageFuzz, DamagedInputsNeverCrashHangOrRunAway) {
             std::lock_guard lock(mutex);
             converted += run.exitCode == 0 ? 1 : 0;
             if (!problem.empty()) {
-                problems.push_back("variant " + std::to_string(variant) + " (" +
-                                   sources[which].name + " to " + target.name + "): " + problem +
-                                   "\n" + run.output);
+                problems.push_back("variant " + std::to_string(variant) + " (" + source.name +
+                                   " to " + target.name + "): " + problem + "\n" + run.output);
             }
         }
     };
@@ -183,7 +219,10 @@ TEST_F(DamageFuzz, DamagedInputsNeverCrashHangOrRunAway) {
     }
     // Most damage leaves something to convert; a tool that refused everything would pass
     // the checks above without converting anything.
-    EXPECT_GT(converted, variantCount / 2);
+    EXPECT_GT(converted, round.variants / 2);
 }
+
+INSTANTIATE_TEST_SUITE_P(Seeds, DamageRounds, ::testing::ValuesIn(rounds),
+                         [](const auto& param) { return std::string(param.param.name); });
 
 } // namespace
