@@ -563,6 +563,74 @@ TEST_F(ConvertProgram, SpeaksTheLanguageOfTheLocale) {
     qunsetenv("LANG");
 }
 
+// What bash offers after each typed text: options, preset names quoted as one word (after a
+// blank or after '='), folders only where a folder is wanted.
+TEST_F(ConvertProgram, BashCompletesOptionsPresetNamesAndFolders) {
+    ASSERT_TRUE(QDir(inputFolder()).mkpath(QStringLiteral("sub")));
+    makeTone(QStringLiteral("sub.wav"));
+    struct Case {
+        QStringList words; // after the program's name; the last is being typed
+        QStringList offered;
+    };
+    const Case cases[] = {
+        {{"--pre"}, {"--preset"}},
+        {{"--keep"}, {"--keep-folders"}},
+        {{"-p", "mpeg layer-3 (mp3 1"}, {"MPEG\\ Layer-3\\ \\(MP3\\ 128K\\)"}},
+        {{"-p", "mpeg layer"},
+         {"MPEG\\ Layer-3\\ \\(MP3\\ 128K\\)", "MPEG\\ Layer-3\\ \\(MP3\\ 320K\\)"}},
+        {{"--preset", "=", "wave"}, {"WAVE\\ \\(WAV\\)"}},
+        {{"--preset", "=", "no such"}, {}},
+        {{"-o", input("su")}, {input("sub")}},
+        {{"-j", "1"}, {"1", "12", "16"}},
+    };
+    for (const Case& c : cases) {
+        QString words = QStringLiteral("'") + program() + QStringLiteral("'");
+        for (const QString& word : c.words)
+            words += QStringLiteral(" '") + word + QStringLiteral("'");
+        const QString script =
+            QStringLiteral(". '%1'; COMP_WORDS=(%2); COMP_CWORD=%3; _brevox_convert; "
+                           "printf '%s\\n' \"${COMPREPLY[@]}\"")
+                .arg(QStringLiteral(BREVOX_COMPLETION), words)
+                .arg(c.words.size());
+        QProcess bash;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+        bash.setProcessEnvironment(environment);
+        bash.start(QStringLiteral("bash"), {"-c", script});
+        ASSERT_TRUE(bash.waitForFinished(60000));
+        EXPECT_EQ(bash.readAllStandardError(), QByteArray());
+        QStringList offered = QString::fromUtf8(bash.readAllStandardOutput())
+                                  .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        offered.sort();
+        EXPECT_EQ(offered, c.offered) << c.words.join(' ').toStdString();
+    }
+}
+
+// The manual pages are roff that man renders without a warning, and say what the options do.
+TEST_F(ConvertProgram, ManualPagesRenderAndNameEveryOption) {
+    const QStringList options{"--preset",  "--output",       "--jobs", "--overwrite",
+                              "--quiet",   "--files-from",   "--null", "--keep-folders",
+                              "--stretch", "--list-presets", "--help", "--version"};
+    for (const char* page : {"brevox-convert.1.gz", "brevox.1.gz"}) {
+        QProcess man;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("MANWIDTH"), QStringLiteral("80"));
+        environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+        man.setProcessEnvironment(environment);
+        man.start(QStringLiteral("man"),
+                  {"--warnings", "-l", QDir(QStringLiteral(BREVOX_MAN_FOLDER)).filePath(page)});
+        ASSERT_TRUE(man.waitForFinished(60000));
+        EXPECT_EQ(man.exitCode(), 0) << page;
+        EXPECT_EQ(man.readAllStandardError(), QByteArray()) << page;
+        const QString shown = QString::fromUtf8(man.readAllStandardOutput());
+        EXPECT_TRUE(shown.contains(QStringLiteral("SEE ALSO"))) << page;
+        if (QByteArray(page).startsWith("brevox-convert")) {
+            for (const QString& option : options)
+                EXPECT_TRUE(shown.contains(option)) << option.toStdString();
+        }
+    }
+}
+
 struct StopCase {
     int signalNumber;
     int exitCode;
