@@ -65,7 +65,10 @@ void FrameClock::stampVideo(AVFrame* frame) {
     frame->pts = judgedVideoTime(frame, startTime(frame));
     // No picture is shown for more than a few seconds in a film; a longer one comes from a
     // damaged header and would be repeated for all that time.
-    const bool believable = frame->pkt_duration > 0 && frame->pkt_duration <= m_longestFrameTicks;
+    // Nor is one far shorter than the picture rate says: a header that counts in milliseconds
+    // gives each picture one, and the last picture would vanish.
+    const bool believable = frame->pkt_duration > 0 && frame->pkt_duration <= m_longestFrameTicks &&
+                            frame->pkt_duration * 2 >= m_frameTicks;
     const int64_t length = believable ? frame->pkt_duration : m_frameTicks;
     // A late frame (the frame-rate filter drops it) must not pull the end back.
     m_next = std::max(m_next == AV_NOPTS_VALUE ? frame->pts + length : m_next, frame->pts + length);

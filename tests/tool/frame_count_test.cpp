@@ -34,6 +34,14 @@ protected:
         return path;
     }
 
+    // 30 pictures at 30 per second.
+    std::filesystem::path makeFrames30(const std::string& name, const std::string& codec) {
+        const auto path = m_folder / name;
+        runFfmpeg({"-f", "lavfi", "-i", "testsrc2=size=320x240:rate=30", "-frames:v", "30", "-c:v",
+                   codec, path.string()});
+        return path;
+    }
+
     VideoInfo convertVideo(const std::filesystem::path& input, const std::string& options,
                            const std::string& outputName) {
         const ToolRun run = runConversion(input, options, m_folder / outputName);
@@ -95,14 +103,17 @@ TEST_F(FrameCount, RawElementaryStreamsConvert) {
 
 TEST_F(FrameCount, ImplausibleStatedRateIsEstimatedFromTheTimestamps) {
     // Web clips written with a millisecond time base state 1000 pictures a second.
-    const auto input = m_folder / "ms.flv";
-    runFfmpeg({"-f", "lavfi", "-i", "testsrc2=size=320x240:rate=30", "-frames:v", "30", "-c:v",
-               "flv1", input.string()});
-    setFlvMetadata(input, "framerate", 1000);
-    const VideoInfo video = convertVideo(input, wmv, "ms.wmv");
-    EXPECT_EQ(video.decodedFrames, 30);
-    EXPECT_EQ(av_cmp_q(video.frameRate, AVRational{30, 1}), 0)
-        << video.frameRate.num << "/" << video.frameRate.den;
+    const auto flv = makeFrames30("ms.flv", "flv1");
+    setFlvMetadata(flv, "framerate", 1000);
+    const auto mkv = makeFrames30("ms.mkv", "mpeg4");
+    setMatroskaPictureDuration(mkv, 1'000'000);
+    for (const auto& input : {flv, mkv}) {
+        const std::string name = input.filename().string();
+        const VideoInfo video = convertVideo(input, wmv, name + ".wmv");
+        EXPECT_EQ(video.decodedFrames, 30) << name;
+        EXPECT_EQ(av_cmp_q(video.frameRate, AVRational{30, 1}), 0)
+            << name << ": " << video.frameRate.num << "/" << video.frameRate.den;
+    }
 }
 
 TEST_F(FrameCount, OnePictureSurvivesALowRate) {

@@ -142,6 +142,24 @@ void setFlvMetadata(const std::filesystem::path& path, const std::string& name, 
     }
 }
 
+void setMatroskaPictureDuration(const std::filesystem::path& path, uint64_t nanoseconds) {
+    std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    // The element's id, then its size as one byte with the top bit set, then the number.
+    const std::size_t at = bytes.find("\x23\xE3\x83");
+    if (at == std::string::npos || at + 4 > bytes.size()) {
+        throw std::runtime_error("no default duration in " + path.string());
+    }
+    const int size = static_cast<unsigned char>(bytes[at + 3]) & 0x7F;
+    file.seekp(static_cast<std::streamoff>(at + 4));
+    for (int shift = 8 * (size - 1); shift >= 0; shift -= 8) {
+        file.put(static_cast<char>((nanoseconds >> shift) & 0xFF));
+    }
+    if (!file) {
+        throw std::runtime_error("cannot write " + path.string());
+    }
+}
+
 void writeWav(const std::filesystem::path& path, int sampleRate, int channels, double seconds) {
     const auto frames = static_cast<uint32_t>(sampleRate * seconds);
     const uint32_t dataBytes = frames * static_cast<uint32_t>(channels) * 2;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -34,6 +35,9 @@ void setRotation(const std::filesystem::path& path, int degrees);
 // Rewrites a number of an FLV file's metadata ("duration", "framerate", ...) as some writers
 // get it wrong.
 void setFlvMetadata(const std::filesystem::path& path, const std::string& name, double value);
+
+// Rewrites the first track's default picture duration in a Matroska file written by ffmpeg.
+void setMatroskaPictureDuration(const std::filesystem::path& path, uint64_t nanoseconds);
 
 // A 16-bit PCM WAV file with a header written by hand: a rising tone.
 void writeWav(const std::filesystem::path& path, int sampleRate, int channels, double seconds);
