@@ -199,6 +199,18 @@ int64_t InputFile::statedDurationMicros() const {
                                                                                 : durationMicros();
 }
 
+int64_t InputFile::statedEndMicros(const AVStream* stream) const {
+    const int64_t stated = statedDurationMicros();
+    if (stated == 0 || stream->duration <= 0) {
+        return stated;
+    }
+    int64_t end = av_rescale_q(stream->duration, stream->time_base, AV_TIME_BASE_Q);
+    if (stream->start_time != AV_NOPTS_VALUE) {
+        end += av_rescale_q(stream->start_time, stream->time_base, AV_TIME_BASE_Q) - startMicros();
+    }
+    return end;
+}
+
 int64_t InputFile::startMicros() const {
     return m_context->start_time != AV_NOPTS_VALUE ? m_context->start_time : 0;
 }

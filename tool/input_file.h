@@ -29,6 +29,9 @@ public:
     // The duration the source itself states (in its header or by its last timestamps), not
     // one guessed from its size and bit rate; 0 when there is none.
     int64_t statedDurationMicros() const;
+    // Where the stream says it ends, in microseconds from the start of the input: its own
+    // duration where it states one, else the input's; 0 when neither is stated.
+    int64_t statedEndMicros(const AVStream* stream) const;
     // The input's size and how far into it the reading is; 0 when not known.
     int64_t sizeBytes() const;
     int64_t bytesRead() const;

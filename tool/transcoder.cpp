@@ -105,8 +105,11 @@ void transcode(ToolOptions options) {
     input.readOnly(used);
     bool damaged = !runConversion(pipelineModeFromEnvironment(), input.context(),
                                   input.startMicros(), routes, timeline, progress);
+    // Compared with what the converted streams state: a shorter stream left out is no loss.
     int64_t converted = 0;
+    int64_t statedEnd = 0;
     for (const StreamRoute& route : routes) {
+        statedEnd = std::max(statedEnd, input.statedEndMicros(route.input));
         // Decoders hold pictures back for reordering: the last ones come out at the drain.
         progress.update(route.pipeline->decodedMicros(), input.bytesRead());
         converted = std::max(converted, route.pipeline->decodedMicros());
@@ -122,9 +125,9 @@ void transcode(ToolOptions options) {
     }
     muxer.finish();
     progress.finish();
-    if (endsWellBefore(converted, stated)) {
+    if (endsWellBefore(converted, statedEnd)) {
         printSourceIncomplete(static_cast<double>(converted) / AV_TIME_BASE,
-                              static_cast<double>(stated) / AV_TIME_BASE);
+                              static_cast<double>(statedEnd) / AV_TIME_BASE);
     }
     const int64_t bytes = output.commit();
     printLine("done: " + quotedName(options.destination) + " (" + std::to_string(bytes) +

@@ -75,6 +75,10 @@ protected:
         const std::string whole = readAll(folder / "download.mp4");
         std::ofstream(folder / "stopped.mp4", std::ios::binary)
             << whole.substr(0, whole.size() * 4 / 10);
+        // Pictures for 10 s, sound for 4: the sound alone is whole.
+        runFfmpeg({"-f", "lavfi", "-i", "testsrc2=size=176x144:rate=25:duration=10", "-f", "lavfi",
+                   "-i", "sine=duration=4", "-c:v", "mpeg4", "-c:a", "aac",
+                   (folder / "short-sound.mp4").string()});
     }
     static void TearDownTestSuite() {
         delete s_folder;
@@ -136,12 +140,19 @@ TEST_F(BoundedWork, GapIsNotFilledWithoutAStatedDuration) {
 TEST_F(BoundedWork, DownloadCutShortConvertsWhatIsThereWithAWarning) {
     struct Case {
         const char* input;
+        const char* output;
+        const char* options;
         int warnings;
     };
-    for (const Case& item : {Case{"stopped.mp4", 1}, Case{"download.mp4", 0}}) {
-        const auto output = s_folder->path() / "download.avi";
-        const ToolRun run =
-            runConversion(s_folder->path() / item.input, containerPreset("Avi").options, output);
+    const char* const avi = containerPreset("Avi").options;
+    const Case cases[] = {
+        {"stopped.mp4", "stopped.avi", avi, 1},
+        {"download.mp4", "download.avi", avi, 0},
+        {"short-sound.mp4", "short-sound.mp3", "-acodec mp3 -ab 128 -ar 44100 -ac 2", 0},
+    };
+    for (const Case& item : cases) {
+        const auto output = s_folder->path() / item.output;
+        const ToolRun run = runConversion(s_folder->path() / item.input, item.options, output);
         ASSERT_EQ(run.exitCode, 0) << item.input << "\n" << run.output;
         EXPECT_EQ(run.lastLine().rfind("done: ", 0), 0u) << run.output;
         ASSERT_EQ(countLines(run, incompleteWarning), item.warnings) << run.output;
