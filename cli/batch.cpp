@@ -106,12 +106,9 @@ void Batch::startFile(const QByteArray& source) {
 void Batch::runEnded(Running* run) {
     const engine::AVC& engine = run->conversion->engine();
     --m_counts.running;
-    // A Ctrl-C on the terminal reaches the tools too; one that died of it before the batch
-    // stopped it is as stopped as the others.
-    const engine::RunOutcome outcome = m_stopping && engine.outcome() == engine::RunOutcome::Failed
-                                           ? engine::RunOutcome::Stopped
-                                           : engine.outcome();
-    switch (outcome) {
+    // The engine's word, as it is: each tool runs in a process group of its own, so a Ctrl-C
+    // on the terminal reaches the batch alone, and only the batch's stop ends the tools.
+    switch (engine.outcome()) {
     case engine::RunOutcome::Succeeded:
         end(run->job, FileEnd::Converted, {});
         break;

@@ -58,8 +58,8 @@ const char* const HelpText =
     "  skipped SOURCE REASON | stopped SOURCE\n"
     "Control characters and bytes that are not UTF-8 in names are written \\xNN, a backslash "
     "\\\\.\n"
-    "Exit status: 0 all converted, 1 some file failed, 2 usage error, 130/143 stopped by\n"
-    "Ctrl-C / SIGTERM.\n";
+    "Exit status: 0 all converted, 1 some file failed, 2 usage error, 130/131/143 stopped by\n"
+    "Ctrl-C / Ctrl-\\ / SIGTERM.\n";
 
 // The processors this process may run on.
 int processorCount() {

@@ -11,7 +11,7 @@ namespace cli {
 
 namespace {
 
-constexpr std::array StopSignalNumbers = {SIGINT, SIGTERM, SIGHUP};
+constexpr std::array StopSignalNumbers = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
 
 // The handler may only do what is safe in a signal handler: it writes the number into a pipe
 // that the event loop watches.

@@ -7,9 +7,9 @@
 
 namespace cli {
 
-// Turns SIGINT, SIGTERM and SIGHUP into a call on the event loop, with the signal's number.
-// While it exists, those signals no longer end the program at once, and a broken output pipe
-// gives a write error instead of ending it. One instance at a time.
+// Turns SIGINT, SIGTERM, SIGHUP and SIGQUIT into a call on the event loop, with the signal's
+// number. While it exists, those signals no longer end the program at once, and a broken output
+// pipe gives a write error instead of ending it. One instance at a time.
 class StopSignals {
 public:
     explicit StopSignals(std::function<void(int signalNumber)> onSignal);

@@ -105,6 +105,12 @@ void AnnouncedFile::removeFrom(const std::filesystem::path& folder) const {
     ::unlink(file.c_str());
 }
 
+bool AnnouncedFile::becameFile(const std::filesystem::path& destination) const {
+    struct stat status {};
+    return m_file && ::lstat(destination.c_str(), &status) == 0 && S_ISREG(status.st_mode) &&
+           status.st_dev == m_file->device && status.st_ino == m_file->inode;
+}
+
 void AnnouncedFile::take(const OutputLine& line) {
     // Only the first announcement counts: the tool makes one temporary file per run.
     const OutputLine kept = line.keptTo(MaxLineBytes);

@@ -38,6 +38,9 @@ public:
     // Removes the announced file, provided it lies in folder and is still the very file the
     // tool created (same device and inode); anything else under that name is left alone.
     void removeFrom(const std::filesystem::path& folder) const;
+    // True when the announced file now stands under destination (same device and inode): the
+    // tool renamed it there, whatever ended the tool afterwards.
+    bool becameFile(const std::filesystem::path& destination) const;
 
 private:
     std::optional<Announcement> m_file;

@@ -6,6 +6,7 @@
 #include "engine/platform/read.h"
 #include "engine/platform/short_path.h"
 
+#include <algorithm>
 #include <array>
 #include <csignal>
 #include <cstring>
@@ -27,13 +28,32 @@ constexpr std::size_t MaxReasonCharacters = 300;
 
 namespace fs = std::filesystem;
 
+std::string signalName(int signal) {
+    const char* abbreviation = ::sigabbrev_np(signal);
+    return abbreviation ? std::string("SIG") + abbreviation : std::to_string(signal);
+}
+
 // A tool ended by a signal that this engine did not send: a crash, a resource limit, the
 // system's out-of-memory killer. Not a stop: the user asked for none.
 std::string unexpectedEndReason(int signal) {
-    const char* abbreviation = ::sigabbrev_np(signal);
-    const std::string name =
-        abbreviation ? std::string("SIG") + abbreviation : std::to_string(signal);
-    return "转换程序意外结束（信号 " + name + "）";
+    return "转换程序意外结束（信号 " + signalName(signal) + "）";
+}
+
+// The tool takes these signals itself: it removes its unfinished file and exits with
+// 128 + the signal's number. From the engine's view someone else stopped it.
+constexpr std::array ToolStopSignals = {SIGHUP, SIGINT, SIGQUIT, SIGPIPE, SIGTERM};
+
+std::optional<int> stopSignalOf(const platform::ExitStatus& status) {
+    if (status.kind != platform::ExitKind::Exited || status.code <= 128)
+        return std::nullopt;
+    const int signal = status.code - 128;
+    if (std::find(ToolStopSignals.begin(), ToolStopSignals.end(), signal) == ToolStopSignals.end())
+        return std::nullopt;
+    return signal;
+}
+
+std::string externalStopReason(int signal) {
+    return "转换程序被外部信号 " + signalName(signal) + " 结束";
 }
 
 } // namespace
@@ -240,24 +260,29 @@ AVC::Drain AVC::drainOutput() {
 }
 
 // Stopped only when this engine's stop was asked for; a tool that finished its work first
-// has still succeeded.
+// has still succeeded, and so has one whose finished file was renamed onto the destination
+// just before the stop (or anything else) ended it: the report follows the disk.
 void AVC::finishRun() {
     const platform::ExitStatus status = *m_exit;
     m_running = false;
     m_readPipe.close();
     m_process = platform::ChildProcess{};
     m_lines.flush();
-    if (status.kind == platform::ExitKind::Exited && status.code == 0) {
+    const std::optional<int> stopSignal = stopSignalOf(status);
+    if ((status.kind == platform::ExitKind::Exited && status.code == 0) ||
+        m_temporary.becameFile(m_destination)) {
         m_outcome = RunOutcome::Succeeded;
     } else if (m_stopRequested) {
         m_outcome = RunOutcome::Stopped;
     } else {
         m_outcome = RunOutcome::Failed;
-        const std::string reason = status.kind == platform::ExitKind::Signalled
+        const bool endedBySignal = status.kind == platform::ExitKind::Signalled || stopSignal;
+        const std::string reason = stopSignal ? externalStopReason(*stopSignal)
+                                   : status.kind == platform::ExitKind::Signalled
                                        ? unexpectedEndReason(status.code)
                                        : failureReasonFrom(m_lastLine.text());
         m_failureReason = displayText(reason, MaxReasonCharacters);
-        m_failureCategory = status.kind == platform::ExitKind::Signalled
+        m_failureCategory = endedBySignal
                                 ? FailureCategory::EndedUnexpectedly
                                 : m_namedCategory.value_or(FailureCategory::EndedUnexpectedly);
     }

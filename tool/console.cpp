@@ -1,10 +1,12 @@
 #include "console.h"
 
+#include "output_file.h"
 #include "tool_error.h"
 
 #include "common/utf8_sequence.h"
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <mutex>
 #include <string>
@@ -82,10 +84,18 @@ std::string oneLine(std::string_view text) {
 
 void printLine(std::string_view text) {
     const std::string line = oneLine(text);
-    std::lock_guard lock(outputMutex());
-    std::fwrite(line.data(), 1, line.size(), stdout);
-    std::fputc('\n', stdout);
-    std::fflush(stdout);
+    bool readerGone = false;
+    {
+        std::lock_guard lock(outputMutex());
+        std::fwrite(line.data(), 1, line.size(), stdout);
+        std::fputc('\n', stdout);
+        readerGone = std::fflush(stdout) != 0 && errno == EPIPE;
+    }
+    // SIGPIPE is blocked in every thread, so the write fails instead; the reader is gone, and
+    // that ends the run as the signal would have.
+    if (readerGone) {
+        stopRun(SIGPIPE);
+    }
 }
 
 void printWarning(std::string_view text) {

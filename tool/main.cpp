@@ -1,6 +1,6 @@
 #include "command_line.h"
 #include "console.h"
-#include "output_file.h"
+#include "stop_signals.h"
 #include "tool_error.h"
 #include "transcoder.h"
 
@@ -23,7 +23,9 @@ void printFailure(tool::FailureKind kind, const std::string& reason) {
 } // namespace
 
 int main(int argc, char** argv) {
-    tool::installStopHandlers();
+    // Before any other thread exists, so that all of them inherit the block.
+    tool::blockStopSignals();
+    tool::takeStopSignalsOnOneThread();
     // Nothing is ever read. Standard input may be absent; /dev/null takes descriptor 0 so that
     // no file opened later lands there.
     const int nothing = ::open("/dev/null", O_RDONLY | O_CLOEXEC);

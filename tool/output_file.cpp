@@ -1,38 +1,43 @@
 #include "output_file.h"
 
 #include "console.h"
+#include "leftover_parts.h"
 #include "tool_error.h"
 
-#include <atomic>
 #include <cerrno>
 #include <climits>
-#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
-#include <random>
+#include <mutex>
+#include <optional>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace tool {
 namespace {
 
-// What the signal handler needs to remove the unfinished file: plain data, set up before the
-// handler may see it.
+// The unfinished file as a stop must see it. Every change to it, and every step that creates,
+// renames or removes the file, happens under the mutex, so a stop waits for each step to be
+// whole. Never destroyed: a stop may still come while the process ends.
 struct Unfinished {
+    std::mutex mutex;
+    bool known = false;
+    bool committed = false;
     int folder = -1;
     char name[NAME_MAX + 1] = {};
     dev_t device = 0;
     ino_t inode = 0;
 };
 
-Unfinished unfinishedFile;
-std::atomic<const Unfinished*> unfinished{nullptr};
-static_assert(std::atomic<const Unfinished*>::is_always_lock_free);
+Unfinished& unfinished() {
+    static Unfinished* const file = new Unfinished;
+    return *file;
+}
 
-// Only async-signal-safe calls: it runs in the signal handler as well. Another file put in
-// place of ours under the same name is left alone.
+// Another file put in place of ours under the same name is left alone.
 void removeIfStillOurs(const Unfinished& file) {
     struct stat status {};
     if (::fstatat(file.folder, file.name, &status, AT_SYMLINK_NOFOLLOW) == 0 &&
@@ -41,45 +46,25 @@ void removeIfStillOurs(const Unfinished& file) {
     }
 }
 
-extern "C" void removeUnfinishedAndExit(int signal) {
-    if (const Unfinished* file = unfinished.load()) {
-        removeIfStillOurs(*file);
-    }
-    ::_exit(128 + signal);
+bool namesFile(int folder, const std::string& name, const struct stat& file) {
+    struct stat named {};
+    return ::fstatat(folder, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+           named.st_dev == file.st_dev && named.st_ino == file.st_ino;
 }
-
-// Signals stay blocked while the handler's view of the file changes, so a stop never sees
-// half of it, nor lands between the rename and forgetting the file.
-class SignalBlock {
-public:
-    SignalBlock() {
-        sigset_t all;
-        sigfillset(&all);
-        pthread_sigmask(SIG_BLOCK, &all, &m_previous);
-    }
-    ~SignalBlock() { pthread_sigmask(SIG_SETMASK, &m_previous, nullptr); }
-    SignalBlock(const SignalBlock&) = delete;
-    SignalBlock& operator=(const SignalBlock&) = delete;
-
-private:
-    sigset_t m_previous;
-};
 
 ToolError systemError(const std::string& what, int error) {
     return ToolError(what + ": " + std::strerror(error),
                      isNoRoom(error) ? FailureKind::DiskFull : FailureKind::OutputUnwritable);
 }
 
-// Short and fixed in length, so it fits beside any destination name the file system allows;
-// random, so no other run picks it.
-std::string temporaryName() {
-    static std::random_device source;
-    static const char digits[] = "0123456789abcdef";
-    std::string name = ".brevox-";
-    for (int i = 0; i < 16; ++i) {
-        name += digits[source() % 16];
-    }
-    return name + ".part";
+ToolError destinationExists(const std::string& destination) {
+    return ToolError("destination exists (use -y to overwrite): " + destination,
+                     FailureKind::OutputUnwritable);
+}
+
+ToolError notARegularFile(const std::string& destination) {
+    return ToolError("destination is not a regular file: " + destination,
+                     FailureKind::OutputUnwritable);
 }
 
 std::string folderOf(const std::string& destination) {
@@ -87,15 +72,74 @@ std::string folderOf(const std::string& destination) {
     return folder.empty() ? "." : folder.string();
 }
 
+// A rename would put a regular file in place of a device, FIFO or socket node (or take a
+// folder's name): such a destination is never replaced. A link is replaced itself, never
+// what it points to.
+void refuseOddDestination(int folder, const std::string& name, const std::string& destination) {
+    struct stat status {};
+    if (::fstatat(folder, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 &&
+        !S_ISREG(status.st_mode) && !S_ISLNK(status.st_mode)) {
+        throw notARegularFile(destination);
+    }
+}
+
+bool hardLinksUnsupported(int error) {
+    return error == EPERM || error == EOPNOTSUPP || error == ENOSYS;
+}
+
+// Renames without replacing an existing destination. Where the file system lacks
+// RENAME_NOREPLACE, a hard link refuses an existing name just as atomically; where it lacks
+// hard links as well, only a check just before a plain rename is left, and the returned
+// warning says so.
+std::optional<std::string> moveWithoutReplacing(const FileCalls& calls, int folder,
+                                                const std::string& from, const std::string& to,
+                                                const std::string& destination) {
+    if (calls.renameNoReplace(folder, from.c_str(), to.c_str()) == 0) {
+        return std::nullopt;
+    }
+    if (errno == EEXIST) {
+        throw destinationExists(destination);
+    }
+    if (errno != EINVAL && errno != ENOSYS) {
+        throw systemError("cannot move the finished file onto " + destination, errno);
+    }
+    if (calls.link(folder, from.c_str(), to.c_str()) == 0) {
+        // The destination is whole now; the temporary name is only a second name of it.
+        ::unlinkat(folder, from.c_str(), 0);
+        return std::nullopt;
+    }
+    if (errno == EEXIST) {
+        throw destinationExists(destination);
+    }
+    if (!hardLinksUnsupported(errno)) {
+        throw systemError("cannot move the finished file onto " + destination, errno);
+    }
+    struct stat status {};
+    if (::fstatat(folder, to.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0) {
+        throw destinationExists(destination);
+    }
+    if (errno != ENOENT) {
+        throw systemError("cannot move the finished file onto " + destination, errno);
+    }
+    if (::renameat(folder, from.c_str(), folder, to.c_str()) != 0) {
+        throw systemError("cannot move the finished file onto " + destination, errno);
+    }
+    return "the file system can neither rename without replacing nor make hard links: " +
+           destination + " was checked to be absent just before the rename, not in one step";
+}
+
 } // namespace
 
-void installStopHandlers() {
-    struct sigaction action {};
-    action.sa_handler = removeUnfinishedAndExit;
-    sigfillset(&action.sa_mask);
-    for (int signal : {SIGTERM, SIGINT, SIGPIPE, SIGHUP}) {
-        sigaction(signal, &action, nullptr);
+void stopRun(int signal) {
+    Unfinished& file = unfinished();
+    std::unique_lock lock(file.mutex);
+    if (file.committed) {
+        return;
     }
+    if (file.known) {
+        removeIfStillOurs(file);
+    }
+    ::_exit(128 + signal);
 }
 
 void checkDestination(const std::string& source, const std::string& destination, bool overwrite) {
@@ -105,22 +149,26 @@ void checkDestination(const std::string& source, const std::string& destination,
     }
     struct stat input {};
     struct stat resolved {};
-    if (::stat(source.c_str(), &input) == 0 && ::stat(destination.c_str(), &resolved) == 0 &&
-        input.st_dev == resolved.st_dev && input.st_ino == resolved.st_ino) {
+    const bool resolves = ::stat(destination.c_str(), &resolved) == 0;
+    if (resolves && ::stat(source.c_str(), &input) == 0 && input.st_dev == resolved.st_dev &&
+        input.st_ino == resolved.st_ino) {
         throw ToolError("the destination is the source file: " + destination,
                         FailureKind::OutputUnwritable);
     }
-    if (!overwrite) {
-        throw ToolError("destination exists (use -y to overwrite): " + destination,
-                        FailureKind::OutputUnwritable);
-    }
-    if (S_ISDIR(resolved.st_mode)) {
+    if (resolves && S_ISDIR(resolved.st_mode)) {
         throw ToolError("destination is a folder: " + destination, FailureKind::OutputUnwritable);
+    }
+    if ((!S_ISREG(target.st_mode) && !S_ISLNK(target.st_mode)) ||
+        (resolves && !S_ISREG(resolved.st_mode))) {
+        throw notARegularFile(destination);
+    }
+    if (!overwrite) {
+        throw destinationExists(destination);
     }
 }
 
-OutputFile::OutputFile(std::string destination, bool overwrite)
-    : m_destination(std::move(destination)), m_overwrite(overwrite) {
+OutputFile::OutputFile(std::string destination, bool overwrite, FileCalls calls)
+    : m_destination(std::move(destination)), m_overwrite(overwrite), m_calls(std::move(calls)) {
     const std::filesystem::path destinationPath(m_destination);
     const std::string folder = folderOf(m_destination);
     if (!destinationPath.has_filename()) {
@@ -130,52 +178,74 @@ OutputFile::OutputFile(std::string destination, bool overwrite)
     if (m_folder < 0) {
         throw systemError("cannot write " + m_destination, errno);
     }
-    for (int attempt = 0; m_file < 0 && attempt < 100; ++attempt) {
-        m_name = temporaryName();
-        // Readable too: moving an MP4 index to the front reads the file back.
-        m_file = ::openat(m_folder, m_name.c_str(),
-                          O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-        if (m_file < 0 && errno != EEXIST) {
-            const int error = errno;
-            ::close(m_folder);
-            throw systemError("cannot write " + m_destination, error);
-        }
+    removeLeftoverParts(m_folder);
+    try {
+        create(folder);
+    } catch (...) {
+        ::close(m_folder);
+        throw;
     }
     struct stat status {};
-    if (m_file < 0 || ::fstat(m_file, &status) != 0) {
-        // Without its identity the file cannot be told from another one put in its place
-        // later, so it is not removed.
-        const int error = m_file < 0 ? EEXIST : errno;
-        if (m_file >= 0) {
-            ::close(m_file);
-        }
-        ::close(m_folder);
-        throw systemError("cannot write " + m_destination, error);
-    }
-    {
-        SignalBlock block;
-        unfinishedFile.folder = m_folder;
-        std::snprintf(unfinishedFile.name, sizeof unfinishedFile.name, "%s", m_name.c_str());
-        unfinishedFile.device = status.st_dev;
-        unfinishedFile.inode = status.st_ino;
-        unfinished.store(&unfinishedFile);
-    }
-    m_path = (std::filesystem::path(folder) / m_name).string();
+    ::fstat(m_file, &status);
     printLine("temporary: " + quotedName(m_path) + " (device " + std::to_string(status.st_dev) +
               ", inode " + std::to_string(status.st_ino) + ")");
 }
 
+// Each attempt is one step a stop waits for: the file is known for removal the moment it
+// exists. A name that is taken, or whose new file a sweeping run removed before this run
+// held its lock, is given up for another.
+void OutputFile::create(const std::string& folder) {
+    Unfinished& file = unfinished();
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::lock_guard lock(file.mutex);
+        m_name = m_calls.temporaryName();
+        // Readable too: moving an MP4 index to the front reads the file back.
+        const int created = ::openat(m_folder, m_name.c_str(),
+                                     O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (created < 0 && errno == EEXIST) {
+            continue;
+        }
+        if (created < 0) {
+            throw systemError("cannot write " + m_destination, errno);
+        }
+        struct stat status {};
+        if (::fstat(created, &status) != 0) {
+            // Without its identity the file cannot be told from another one put in its place
+            // later, so it is not removed.
+            const int error = errno;
+            ::close(created);
+            throw systemError("cannot write " + m_destination, error);
+        }
+        file.known = true;
+        file.committed = false;
+        file.folder = m_folder;
+        std::snprintf(file.name, sizeof file.name, "%s", m_name.c_str());
+        file.device = status.st_dev;
+        file.inode = status.st_ino;
+        // A file system without locks gives no lock and takes none from a sweeping run either.
+        ::flock(created, LOCK_EX);
+        if (!namesFile(m_folder, m_name, status)) {
+            file.known = false;
+            ::close(created);
+            continue;
+        }
+        m_file = created;
+        m_path = (std::filesystem::path(folder) / m_name).string();
+        return;
+    }
+    throw systemError("cannot write " + m_destination, EEXIST);
+}
+
 OutputFile::~OutputFile() {
     {
-        SignalBlock block;
-        if (!m_committed && unfinished.load() != nullptr) {
-            removeIfStillOurs(unfinishedFile);
+        Unfinished& file = unfinished();
+        std::lock_guard lock(file.mutex);
+        if (!m_committed && file.known) {
+            removeIfStillOurs(file);
         }
-        unfinished.store(nullptr);
+        file.known = false;
     }
-    if (m_file >= 0) {
-        ::close(m_file);
-    }
+    ::close(m_file);
     ::close(m_folder);
 }
 
@@ -187,16 +257,24 @@ int64_t OutputFile::commit() {
         throw systemError("cannot write " + m_destination, errno);
     }
     const std::string name = std::filesystem::path(m_destination).filename().string();
-    SignalBlock block;
-    // Without -y a destination that appeared meanwhile is still not replaced.
-    const int renamed = ::renameat2(m_folder, m_name.c_str(), m_folder, name.c_str(),
-                                    m_overwrite ? 0U : static_cast<unsigned>(RENAME_NOREPLACE));
-    if (renamed != 0) {
-        const int error = errno;
-        throw systemError("cannot move the finished file onto " + m_destination, error);
+    std::optional<std::string> warning;
+    {
+        Unfinished& file = unfinished();
+        std::lock_guard lock(file.mutex);
+        refuseOddDestination(m_folder, name, m_destination);
+        if (!m_overwrite) {
+            // A destination that appeared meanwhile is still not replaced.
+            warning = moveWithoutReplacing(m_calls, m_folder, m_name, name, m_destination);
+        } else if (::renameat(m_folder, m_name.c_str(), m_folder, name.c_str()) != 0) {
+            throw systemError("cannot move the finished file onto " + m_destination, errno);
+        }
+        m_committed = true;
+        file.committed = true;
+        file.known = false;
     }
-    m_committed = true;
-    unfinished.store(nullptr);
+    if (warning) {
+        printWarning(*warning);
+    }
     if (::fsync(m_folder) != 0) {
         printWarning(systemError("the rename may not have reached the disk yet", errno).what());
     }

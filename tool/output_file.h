@@ -1,28 +1,34 @@
 #pragma once
 
+#include "file_calls.h"
+
 #include <cstdint>
 #include <string>
-#include <sys/types.h>
 
 namespace tool {
 
-// SIGTERM, SIGINT, SIGPIPE and SIGHUP remove the unfinished output and end the process with a
-// non-zero status.
-void installStopHandlers();
+// Ends the run for a stop signal: unless the finished file has already been renamed onto the
+// destination (then the run goes on to its "done:" line and ends well), the unfinished file is
+// removed, provided its name still holds the very file this run created, and the process
+// ends with status 128 + signal. Creating, committing and removing the file each hold off a
+// stop until they are whole, so the report and the disk always agree.
+void stopRun(int signal);
 
-// Refuses, by throwing ToolError, a destination that is a folder, one that exists when
+// Refuses, by throwing ToolError, a destination that is a folder or anything else that is not
+// a regular file (a device, a FIFO, a socket, or a link to one), one that exists when
 // overwriting was not allowed, and one that is the source itself (the same file after
 // following links, with or without overwriting).
 void checkDestination(const std::string& source, const std::string& destination, bool overwrite);
 
 // The unfinished output: a hidden file of this run's own in the destination's folder, created
-// exclusively, so nothing that stood there before is ever opened, truncated or removed. It is
-// announced on a line of its own ("temporary: ...") before anything is written into it.
+// exclusively, so nothing that stood there before is ever opened, truncated or removed, and
+// locked while this run lives, so a later run can tell it from the leftover of a dead one.
+// It is announced on a line of its own ("temporary: ...") before anything is written into it.
 // commit() makes it durable and renames it onto the destination; otherwise it is removed,
 // provided the name still holds the very file this run created.
 class OutputFile {
 public:
-    OutputFile(std::string destination, bool overwrite);
+    OutputFile(std::string destination, bool overwrite, FileCalls calls = {});
     ~OutputFile();
     OutputFile(const OutputFile&) = delete;
     OutputFile& operator=(const OutputFile&) = delete;
@@ -33,8 +39,11 @@ public:
     int64_t commit();
 
 private:
+    void create(const std::string& folder);
+
     std::string m_destination;
     bool m_overwrite;
+    FileCalls m_calls;
     int m_folder = -1;
     int m_file = -1;
     std::string m_name;

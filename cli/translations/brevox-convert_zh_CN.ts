@@ -132,8 +132,8 @@ is one line there, its fields separated by tabs:
   start SOURCE DESTINATION | done SOURCE DESTINATION | failed SOURCE REASON |
   skipped SOURCE REASON | stopped SOURCE
 Control characters and bytes that are not UTF-8 in names are written \xNN, a backslash \\.
-Exit status: 0 all converted, 1 some file failed, 2 usage error, 130/143 stopped by
-Ctrl-C / SIGTERM.
+Exit status: 0 all converted, 1 some file failed, 2 usage error, 130/131/143 stopped by
+Ctrl-C / Ctrl-\ / SIGTERM.
 </source>
         <translation>用法: brevox-convert -p 预设 [选项] 文件...
       find … -print0 | brevox-convert -0 --files-from - -p 预设 [选项]
@@ -158,7 +158,7 @@ Ctrl-C / SIGTERM.
 标准输出不是终端时，每个事件在那里写一行，字段以制表符分隔:
   start 源 目标 | done 源 目标 | failed 源 原因 | skipped 源 原因 | stopped 源
 文件名中的控制字符和非 UTF-8 字节写作 \xNN，反斜杠写作 \\。
-退出状态: 0 全部成功，1 有文件失败，2 用法错误，130/143 被 Ctrl-C / SIGTERM 停止。
+退出状态: 0 全部成功，1 有文件失败，2 用法错误，130/131/143 被 Ctrl-C / Ctrl-\ / SIGTERM 停止。
 </translation>
     </message>
     <message>

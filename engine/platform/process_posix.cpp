@@ -77,7 +77,13 @@ int prepare(SpawnSetup& setup, int outputFd) {
         return rc;
     if (int rc = ::posix_spawnattr_setsigmask(setup.attr(), &none))
         return rc;
-    return ::posix_spawnattr_setflags(setup.attr(), POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
+    // A process group of its own: a Ctrl-C or hang-up meant for the program that started the
+    // tool reaches that program only, which then stops its tool itself and reports the run as
+    // it ended, instead of the tool dying of it first and looking like a failure.
+    if (int rc = ::posix_spawnattr_setpgroup(setup.attr(), 0))
+        return rc;
+    return ::posix_spawnattr_setflags(setup.attr(), POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK |
+                                                        POSIX_SPAWN_SETPGROUP);
 }
 
 } // namespace

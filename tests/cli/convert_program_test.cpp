@@ -13,6 +13,7 @@
 
 #include <cctype>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -680,9 +681,10 @@ TEST_P(ConvertStop, StopsEveryToolOfTheBatchAndLeavesNoPartialFile) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, ConvertStop,
-                         testing::Values(StopCase{SIGINT, 130}, StopCase{SIGTERM, 143}),
+                         testing::Values(StopCase{SIGINT, 130}, StopCase{SIGTERM, 143},
+                                         StopCase{SIGQUIT, 131}),
                          [](const testing::TestParamInfo<StopCase>& row) {
-                             return row.param.signalNumber == SIGINT ? "Interrupt" : "Terminate";
+                             return std::string(::sigabbrev_np(row.param.signalNumber));
                          });
 
 } // namespace

@@ -3,11 +3,14 @@
 
 #include <chrono>
 #include <cmath>
+#include <csignal>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
+#include <random>
 #include <sched.h>
 #include <sys/mount.h>
 #include <thread>
@@ -117,6 +120,103 @@ TEST(RealTool, AStopInMidRunLeavesNoTemporaryFileAndKeepsTheEarlierDestination) 
     std::getline(in, content);
     EXPECT_EQ(content, "earlier result");
 }
+
+// Ticks with hardly a pause until Complete.
+void tickBriskly(EngineRig& rig) {
+    while (rig.owner.count("Complete") == 0 && rig.timer.tick())
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+}
+
+std::string contentOf(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A stop aimed at the end of a run, where the tool renames its finished file onto the
+// destination: the outcome agrees with the disk wherever the stop lands. Succeeded means the
+// new file is in place; Stopped means the earlier one is untouched; nothing is left behind.
+TEST(RealTool, AStopAtTheEndOfARunIsReportedAsTheDiskShowsIt) {
+    EngineRig rig;
+    rig.folder.installProgram(REAL_TOOL_PATH);
+    writeTone(rig.folder.file("tone.wav"));
+    const fs::path destination = rig.folder.file("tone.wav.out");
+    const auto start = [&] {
+        std::ofstream(destination, std::ios::trunc) << "earlier result";
+        rig.owner.events.clear();
+        rig.avc.SourceFile(rig.folder.file("tone.wav").string());
+        rig.avc.DestFile(destination.string());
+        rig.avc.ForceFormat("wav");
+        rig.avc.ConvertMedia(common::VbTrue);
+        EXPECT_TRUE(rig.avc.running());
+    };
+    std::chrono::microseconds longest{0};
+    for (int i = 0; i < 3; ++i) {
+        const auto begun = std::chrono::steady_clock::now();
+        start();
+        tickBriskly(rig);
+        ASSERT_EQ(rig.avc.outcome(), engine::RunOutcome::Succeeded) << rig.avc.logText();
+        longest = std::max(longest, std::chrono::duration_cast<std::chrono::microseconds>(
+                                        std::chrono::steady_clock::now() - begun));
+    }
+    const unsigned seed = std::random_device{}();
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    std::mt19937 random(seed);
+    // From a third of the way through to well past the usual end.
+    std::uniform_int_distribution<long> delay(longest.count() / 3, longest.count() * 3 / 2);
+
+    for (int i = 0; i < 150 && !::testing::Test::HasFailure(); ++i) {
+        SCOPED_TRACE("run " + std::to_string(i));
+        start();
+        std::this_thread::sleep_for(std::chrono::microseconds(delay(random)));
+        rig.avc.CancelConvert();
+        tickBriskly(rig);
+
+        EXPECT_TRUE(rig.folder.partFiles().empty());
+        switch (rig.avc.outcome()) {
+        case engine::RunOutcome::Succeeded:
+            EXPECT_TRUE(contentOf(destination) != "earlier result")
+                << "reported done, but not replaced\n"
+                << rig.avc.logText();
+            break;
+        case engine::RunOutcome::Stopped:
+            EXPECT_TRUE(contentOf(destination) == "earlier result")
+                << "reported stopped, but replaced\n"
+                << rig.avc.logText();
+            break;
+        default:
+            ADD_FAILURE() << rig.avc.logText();
+        }
+    }
+}
+
+// The tool takes the stop signals itself and ends 128 + the signal; sent by someone else,
+// that is a failure the engine names by its signal, never by the tool's last progress line.
+class StoppedFromOutside : public ::testing::TestWithParam<int> {};
+
+TEST_P(StoppedFromOutside, IsAFailureNamedByItsSignal) {
+    EngineRig rig;
+    prepare(rig, "mp3", 2 * 600);
+    rig.avc.ConvertMedia(common::VbTrue);
+    for (int tick = 0;
+         tick < 3000 && rig.avc.running() && rig.avc.progress().convertedSeconds <= 0.0; ++tick) {
+        rig.timer.tick();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    const std::vector<pid_t> tools = enginetest::runningChildren();
+    ASSERT_EQ(tools.size(), 1u);
+    ::kill(tools.front(), GetParam());
+    rig.tickUntilComplete();
+
+    EXPECT_EQ(rig.avc.outcome(), engine::RunOutcome::Failed);
+    EXPECT_EQ(rig.avc.failureReason(),
+              std::string("转换程序被外部信号 SIG") + ::sigabbrev_np(GetParam()) + " 结束");
+    EXPECT_EQ(rig.avc.failureCategory(), engine::FailureCategory::EndedUnexpectedly);
+    EXPECT_TRUE(rig.folder.partFiles().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, StoppedFromOutside,
+                         ::testing::Values(SIGTERM, SIGINT, SIGHUP, SIGQUIT),
+                         [](const auto& row) { return std::string(::sigabbrev_np(row.param)); });
 
 // Each kind of failure the real tool can run into comes with its category.
 struct RealFailureCase {

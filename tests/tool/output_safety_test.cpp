@@ -1,6 +1,7 @@
 // The output file: written into a temporary file of the run's own, renamed onto the
-// destination only when whole; nothing that stood there before is opened or removed; names of
-// any kind stay on one output line.
+// destination only when whole; nothing that stood there before is opened or removed, nor is a
+// destination that is not a regular file; leftovers of dead runs go; names of any kind stay on
+// one output line.
 #include "media_maker.h"
 #include "media_probe.h"
 #include "tool_runner.h"
@@ -8,8 +9,11 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdio>
 #include <fstream>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 using namespace tool_test;
@@ -48,42 +52,149 @@ protected:
 
 TempFolder* OutputSafety::s_folder = nullptr;
 
-struct PlantCase {
-    const char* name;
-    void (*plant)(const fs::path& at, const fs::path& target);
-};
-
-const PlantCase plantCases[] = {
-    {"SymbolicLink",
-     [](const fs::path& at, const fs::path& target) { fs::create_symlink(target, at); }},
-    {"HardLink",
-     [](const fs::path& at, const fs::path& target) { fs::create_hard_link(target, at); }},
-    {"Fifo", [](const fs::path& at, const fs::path&) { ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0); }},
-};
-
-class Planted : public OutputSafety, public ::testing::WithParamInterface<PlantCase> {};
-
-// Whatever stands at a name the unfinished output could take is neither written through nor
-// removed.
-TEST_P(Planted, AtThePartNameIsLeftAlone) {
-    const std::string name = GetParam().name;
-    const fs::path target = file(name + "-target");
-    std::ofstream(target) << "precious";
-    const fs::path destination = file(name + ".mp3");
-    const fs::path planted = destination.string() + ".part";
-    GetParam().plant(planted, target);
-    const fs::file_type type = fs::symlink_status(planted).type();
-
-    const ToolRun run = runTool({"-i", file("short.wav").string(), "-y", destination.string()});
-
-    EXPECT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_EQ(readAll(target), "precious");
-    EXPECT_EQ(fs::symlink_status(planted).type(), type);
-    EXPECT_GT(probeMedia(destination).audio->decodedSamples, 0);
+// The path in a "temporary: "NAME" (device D, inode I)" line; names here need no unescaping.
+fs::path announcedPath(const std::string& output) {
+    const std::string marker = "temporary: \"";
+    const auto at = output.find(marker);
+    if (at == std::string::npos) {
+        return {};
+    }
+    const auto from = at + marker.size();
+    return output.substr(from, output.find('"', from) - from);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, Planted, ::testing::ValuesIn(plantCases),
+struct OddNodeCase {
+    const char* name;
+    void (*make)(const fs::path& at);
+    bool overwrite;
+};
+
+void makeFifo(const fs::path& at) {
+    ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0);
+}
+
+void makeSocket(const fs::path& at) {
+    const int listening = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::snprintf(address.sun_path, sizeof address.sun_path, "%s", at.c_str());
+    ASSERT_EQ(::bind(listening, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    ::close(listening);
+}
+
+void linkToDevice(const fs::path& at) {
+    fs::create_symlink("/dev/null", at);
+}
+
+const OddNodeCase oddNodeCases[] = {
+    {"FifoWithOverwrite", makeFifo, true},
+    {"FifoWithoutOverwrite", makeFifo, false},
+    {"SocketWithOverwrite", makeSocket, true},
+    {"SocketWithoutOverwrite", makeSocket, false},
+    {"LinkToADevice", linkToDevice, true},
+    {"LinkToADeviceWithoutOverwrite", linkToDevice, false},
+};
+
+class OddNode : public OutputSafety, public ::testing::WithParamInterface<OddNodeCase> {};
+
+// A destination that exists and is not a regular file (the habit of writing to /dev/null)
+// is refused, and the node stays what it was.
+TEST_P(OddNode, AsTheDestinationIsRefusedAndLeftAsItWas) {
+    const fs::path destination = file(GetParam().name);
+    GetParam().make(destination);
+    const fs::file_type type = fs::symlink_status(destination).type();
+    std::vector<std::string> arguments{"-i", file("short.wav").string(), "-f", "mp3"};
+    if (GetParam().overwrite) {
+        arguments.push_back("-y");
+    }
+    arguments.push_back(destination.string());
+
+    const ToolRun run = runTool(arguments);
+
+    EXPECT_NE(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(run.lastLine().starts_with("error: ")) << run.output;
+    EXPECT_NE(run.lastLine().find("not a regular file"), std::string::npos) << run.output;
+    EXPECT_EQ(fs::symlink_status(destination).type(), type);
+    EXPECT_TRUE(partFiles(s_folder->path()).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, OddNode, ::testing::ValuesIn(oddNodeCases),
                          [](const auto& param) { return std::string(param.param.name); });
+
+// Without -y, a destination that appears while the run works is still not replaced: the run
+// ends with an error and what appeared stays as it is.
+TEST_F(OutputSafety, ADestinationThatAppearsMidRunIsNotReplacedWithoutOverwrite) {
+    const fs::path destination = file("appearing.mp3");
+    RunningTool tool({"-i", file("long.wav").string(), destination.string()});
+    ASSERT_TRUE(tool.waitForLine("output:"));
+    tool.signal(SIGSTOP);
+    std::ofstream(destination) << "appeared meanwhile";
+    tool.signal(SIGCONT);
+    const ToolRun run = tool.finish();
+
+    EXPECT_NE(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(run.lastLine().starts_with("error: ")) << run.output;
+    EXPECT_EQ(readAll(destination), "appeared meanwhile");
+    EXPECT_TRUE(partFiles(s_folder->path()).empty());
+}
+
+// The tool's own stop removes its temporary file only while the name still holds that very
+// file: one put in its place stays.
+TEST_F(OutputSafety, AStopLeavesAFilePutInPlaceOfTheTemporaryOne) {
+    TempFolder folder;
+    RunningTool tool({"-i", file("long.wav").string(), "-y", (folder / "out.mp3").string()});
+    ASSERT_TRUE(tool.waitForLine("output:"));
+    tool.signal(SIGSTOP);
+    const fs::path temporary = announcedPath(tool.outputSoFar());
+    ASSERT_FALSE(temporary.empty()) << tool.outputSoFar();
+    fs::rename(temporary, folder / "moved away");
+    std::ofstream(temporary) << "someone else's";
+    tool.signal(SIGTERM);
+    tool.signal(SIGCONT);
+    const ToolRun run = tool.finish();
+
+    EXPECT_EQ(run.exitCode, 128 + SIGTERM) << run.output;
+    EXPECT_EQ(readAll(temporary), "someone else's");
+    EXPECT_FALSE(fs::exists(folder / "out.mp3"));
+}
+
+// A run that starts in a folder removes the temporary files that killed runs left there (their
+// lock is free), and leaves alone the one of a run that still lives, even a stopped one, and
+// anything else that merely looks like one.
+TEST_F(OutputSafety, LeftoversOfKilledRunsGoAndALiveRunsFileStays) {
+    TempFolder folder;
+    const fs::path precious = folder / "precious";
+    std::ofstream(precious) << "precious";
+    fs::create_symlink(precious, folder / ".brevox-00000000000000aa.part");
+    std::ofstream(folder / "notes.part") << "mine";
+
+    RunningTool killed({"-i", file("long.wav").string(), "-y", (folder / "killed.mp3").string()});
+    ASSERT_TRUE(killed.waitForLine("output:"));
+    const fs::path leftover = announcedPath(killed.outputSoFar());
+    killed.signal(SIGKILL);
+    killed.finish();
+    ASSERT_TRUE(fs::exists(leftover));
+
+    RunningTool living({"-i", file("long.wav").string(), "-y", (folder / "living.mp3").string()});
+    ASSERT_TRUE(living.waitForLine("output:"));
+    const fs::path livingPart = announcedPath(living.outputSoFar());
+    living.signal(SIGSTOP);
+
+    const ToolRun next =
+        runTool({"-i", file("short.wav").string(), "-y", (folder / "next.mp3").string()});
+    EXPECT_EQ(next.exitCode, 0) << next.output;
+    EXPECT_FALSE(fs::exists(leftover));
+    EXPECT_TRUE(fs::exists(livingPart));
+    EXPECT_TRUE(fs::is_symlink(folder / ".brevox-00000000000000aa.part"));
+    EXPECT_EQ(readAll(precious), "precious");
+    EXPECT_EQ(readAll(folder / "notes.part"), "mine");
+
+    living.signal(SIGCONT);
+    const ToolRun livingRun = living.finish();
+    EXPECT_EQ(livingRun.exitCode, 0) << livingRun.output;
+    EXPECT_FALSE(fs::exists(livingPart));
+    EXPECT_GT(probeMedia(folder / "living.mp3").audio->decodedSamples, 0);
+}
 
 struct BesideCase {
     const char* name;

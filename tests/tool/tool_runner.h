@@ -42,6 +42,8 @@ public:
 
     // Reads output until a line starting with prefix arrives; false at end of output.
     bool waitForLine(const std::string& prefix);
+    // What the tool has printed so far, as far as it has been read.
+    const std::string& outputSoFar() const { return m_output; }
     void signal(int number);
     void closeOutput();
     ToolRun finish();
