@@ -23,6 +23,8 @@ constexpr int PumpIntervalMs = 300;
 // writing cannot keep one tick from returning.
 constexpr int MaxReadsPerTick = 64;
 constexpr std::size_t ReadChunkBytes = 64 * 1024;
+// Time a stopped tool has to tidy up before it is killed.
+constexpr std::chrono::seconds StopGrace{3};
 // A reason longer than this would not fit the window's status line anyway.
 constexpr std::size_t MaxReasonCharacters = 300;
 
@@ -118,10 +120,22 @@ void AVC::CancelConvert() {
 }
 
 // Only the tool this engine started, through its pidfd: other conversions of this user, and
-// a process that was later given the same id, are never hit.
+// a process that was later given the same id, are never hit. SIGTERM first: the tool then
+// removes its temporary file itself, even one it has created but not yet announced, and a
+// finished file it has already renamed into place stays and is reported. A tool that has not
+// ended within the grace is killed.
 void AVC::KillProcess() {
+    if (!m_stopRequested)
+        m_stopDeadline = std::chrono::steady_clock::now() + StopGrace;
     m_stopRequested = true;
-    platform::signalProcess(m_process, SIGKILL);
+    platform::signalProcess(m_process, SIGTERM);
+}
+
+void AVC::killAfterGrace() {
+    if (m_stopDeadline && !m_exit && std::chrono::steady_clock::now() >= *m_stopDeadline) {
+        platform::signalProcess(m_process, SIGKILL);
+        m_stopDeadline.reset();
+    }
 }
 
 std::string AVC::GetShortPath(const std::string& path) {
@@ -145,6 +159,7 @@ void AVC::StartProcess(const std::vector<std::string>& arguments) {
     m_process = std::move(process);
     m_exit.reset();
     m_stopRequested = false;
+    m_stopDeadline.reset();
     m_destination = m_settings.DestFile;
     m_lines.clear();
     m_lastLine.clear();
@@ -166,6 +181,7 @@ void AVC::tmrAVC_Timer() {
     reapAbandoned();
     if (!m_running)
         return;
+    killAfterGrace();
     const pid_t process = m_process.pid;
     const bool ended = pumpOutput();
     m_owner.Converting();

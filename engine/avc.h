@@ -16,6 +16,7 @@
 #include "engine/tool_lines.h"
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <span>
@@ -128,6 +129,7 @@ private:
     void setText(JobOption option, std::string value);
     void setSwitch(JobOption option, common::VbBool value);
     void KillProcess();
+    void killAfterGrace();
     std::string GetShortPath(const std::string& path);
     void StartProcess(const std::vector<std::string>& arguments);
     void tmrAVC_Timer();
@@ -155,6 +157,7 @@ private:
     platform::ChildProcess m_process;
     std::optional<platform::ExitStatus> m_exit;
     bool m_stopRequested = false;
+    std::optional<std::chrono::steady_clock::time_point> m_stopDeadline;
     std::vector<platform::ChildProcess> m_abandoned;
     std::string m_destination;
     LastLine m_lastLine;

@@ -1,6 +1,7 @@
 // Cancel stops the tool this engine started, and nothing else.
 #include "engine_fixture.h"
 
+#include <csignal>
 #include <gtest/gtest.h>
 
 namespace {
@@ -33,6 +34,26 @@ TEST(CancelConvert, TheNextTickAfterTheToolIsGoneRaisesConvertingThenComplete) {
     EXPECT_EQ(rig.avc.outcome(), engine::RunOutcome::Stopped);
     EXPECT_EQ(rig.avc.failureReason(), "");
     EXPECT_FALSE(rig.folder.hasFile(".fake.part"));
+}
+
+// A tool that does not end when asked to stop is killed after a grace, and the run is
+// still reported stopped; the engine removes the temporary file it had announced.
+TEST(CancelConvert, AToolThatIgnoresTheStopIsKilledAfterAGrace) {
+    EngineRig rig;
+    rig.folder.installTool();
+    rig.folder.setBehaviour("ignore " + std::to_string(SIGTERM) +
+                            "\npart\nmark announced\nsleep 60000\n");
+    rig.setPaths();
+    rig.avc.ConvertMedia(common::VbTrue);
+    ASSERT_TRUE(enginetest::waitForFile(rig.folder.file("announced")));
+
+    rig.avc.CancelConvert();
+    rig.tickUntilComplete();
+
+    EXPECT_EQ(rig.owner.count("Complete"), 1);
+    EXPECT_EQ(rig.avc.outcome(), engine::RunOutcome::Stopped);
+    EXPECT_FALSE(rig.folder.hasFile(".fake.part"));
+    EXPECT_TRUE(enginetest::runningChildren().empty());
 }
 
 // Two copies of the program, each converting: a stop in one leaves the other's run alone.

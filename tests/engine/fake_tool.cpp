@@ -17,6 +17,7 @@
 //   linger NAME MS     start a process that keeps standard output open for MS milliseconds
 //                      and write its process id to the file NAME beside it
 //   signal NUMBER      raise that signal
+//   ignore NUMBER      ignore that signal from now on
 //   exit CODE          exit with CODE (the end of the file exits with 0)
 #include <chrono>
 #include <csignal>
@@ -155,6 +156,10 @@ int main(int argc, char** argv) {
             int number = 0;
             words >> number;
             std::raise(number);
+        } else if (command == "ignore") {
+            int number = 0;
+            words >> number;
+            std::signal(number, SIG_IGN);
         } else if (command == "exit") {
             int code = 0;
             words >> code;
