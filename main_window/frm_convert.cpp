@@ -116,7 +116,8 @@ FrmConvert::FrmConvert(WindowServices& services, std::unique_ptr<common::Timer> 
     : m_services(services), m_tmrAVC(std::move(tmrAVC)), m_palette(palette),
       m_programFolder(places.programFolder),
       m_outputFolder(output_folder::outputFolder(places.programFolder)),
-      m_recentFolder(places.settingsFile) {
+      m_recentFolder(places.settingsFile), m_savedChoices(places.settingsFile),
+      m_saveLocation(m_savedChoices.saveLocation()) {
     const host::WindowDefinition definition =
         host::loadWindowDefinition(QFile::encodeName(places.definitionFile).toStdString());
     const QString resourceFolder = QFileInfo(places.definitionFile).absolutePath();
@@ -204,6 +205,15 @@ void FrmConvert::buildControls(const host::WindowDefinition& definition) {
     m_cmdConvertVideo->onClick([this] { cmdConvertVideo_Click(); });
     m_cmdConvertStop->onClick([this] { cmdConvertStop_Click(); });
     m_cmdConvertSave->onClick([this] { cmdConvertSave_Click(); });
+    m_saveMenu = std::make_unique<SaveMenu>(
+        m_cmdConvertSave->widget(),
+        SaveMenu::Handlers{[this] { chooseSaveFolder(); },
+                           [this] {
+                               setSaveLocation({SaveKind::BesideSource, {}});
+                           },
+                           [this] { setSaveLocation({}); }});
+    m_saveMenu->showBesideSource(m_saveLocation.kind == SaveKind::BesideSource);
+    showSaveToolTip();
     wireKeyboardAndReaders();
 
     m_lblStatus->installEventFilter(this);
@@ -277,7 +287,18 @@ void FrmConvert::LoadPresets() {
     m_cmbConvert->insertSeparator(m_cmbConvert->count());
     for (const presets::Preset& preset : presets::addedPresets())
         add(preset);
-    m_cmbConvert->setCurrentIndex(0);
+    // The preset chosen last, when it is still one of the list.
+    const QString remembered = m_savedChoices.preset();
+    m_cmbConvert->setCurrentIndex(
+        presetNamed(remembered) != nullptr ? std::max(0, m_cmbConvert->findText(remembered)) : 0);
+    connect(m_cmbConvert, &QComboBox::currentIndexChanged, this, [this] { presetChosen(); });
+}
+
+// Another preset for the files of an ended run makes them ready to convert again.
+void FrmConvert::presetChosen() {
+    m_savedChoices.setPreset(m_cmbConvert->currentText());
+    if (m_runEnded && !m_chosenFiles.isEmpty() && !AVC1->running() && !m_queue.active())
+        chooseFiles(m_chosenFiles);
 }
 
 bool FrmConvert::ensureOutputFolder(QString& failure) {
@@ -301,26 +322,95 @@ void FrmConvert::openIncoming(const IncomingFiles& incoming) {
         m_services.showMessage(this, incoming.refusalMessage(), MessageIcon::Warning, ProgramTitle);
     if (!incoming.files.isEmpty())
         chooseFiles(incoming.files);
+    // What each folder gave, after the choice has cleared the status.
+    if (!incoming.folders.isEmpty()) {
+        m_lblStatus->setText(incoming.folders.join(QStringLiteral("；")));
+        m_lblStatus->setToolTip(incoming.folders.join(QLatin1Char('\n')));
+    }
 }
 
 // One file is chosen as the design chooses it; several become the queue, the first one shown.
 void FrmConvert::chooseFiles(const QStringList& files) {
+    m_chosenFiles = files;
+    m_runEnded = false;
     m_queue.setFiles(files);
     takeSource(files.front());
+    showChosenFiles();
+    // A file that is ready starts with a clean status: the last run's words are gone.
+    m_lblStatus->clear();
+    m_lblStatus->setToolTip(QString());
     m_cmdConvertVideo->setEnabled(true);
     m_cmdConvertSave->setEnabled(true);
 }
 
-// Shows `file` as the source and forms its destination base: the output folder and the file's
-// name without its extension.
+// Several files show as the first one and their count; the tooltip lists them all.
+void FrmConvert::showChosenFiles() {
+    if (m_chosenFiles.size() < 2) {
+        m_txtFile->setToolTip(QString());
+        return;
+    }
+    m_txtFile->setText(m_chosenFiles.front() +
+                       QStringLiteral(" 等 %1 个文件").arg(m_chosenFiles.size()));
+    m_txtFile->setToolTip(m_chosenFiles.join(QLatin1Char('\n')));
+}
+
+// Shows `file` as the source and forms its destination base: the folder its result goes into
+// and the file's name without its extension.
 void FrmConvert::takeSource(const QString& file) {
     SourcePath = file;
     m_txtFile->setText(SourcePath);
-    DestBase = QFile::decodeName(QByteArray::fromStdString(presets::destinationBase(
-        QFile::encodeName(outputFolder()).toStdString(), QFile::encodeName(file).toStdString())));
+    DestBase = destinationBaseOf(file);
+    showSaveToolTip();
+}
+
+QString FrmConvert::destinationFolderOf(const QString& source) const {
+    return destinationFolder(m_saveLocation, outputFolder(), source);
+}
+
+// File names are bytes: the naming rule works on them as the file system keeps them.
+QString FrmConvert::destinationBaseOf(const QString& source) const {
+    return QFile::decodeName(QByteArray::fromStdString(
+        presets::destinationBase(QFile::encodeName(destinationFolderOf(source)).toStdString(),
+                                 QFile::encodeName(source).toStdString())));
+}
+
+void FrmConvert::chooseSaveFolder() {
+    const QString chosen = m_services.chooseFolder(this, destinationFolderOf(SourcePath));
+    if (!chosen.isEmpty())
+        setSaveLocation({SaveKind::Chosen, QDir::cleanPath(chosen)});
+}
+
+// A new place is kept for the next start and takes effect for the files not yet started.
+void FrmConvert::setSaveLocation(const SaveLocation& location) {
+    m_saveLocation = location;
+    m_savedChoices.setSaveLocation(location);
+    m_saveMenu->showBesideSource(location.kind == SaveKind::BesideSource);
+    if (!SourcePath.isEmpty() && !AVC1->running() && !m_queue.active())
+        DestBase = destinationBaseOf(SourcePath);
+    showSaveToolTip();
+}
+
+void FrmConvert::showSaveToolTip() {
+    m_cmdConvertSave->widget().setToolTip(saveToolTip(m_saveLocation, outputFolder(), SourcePath));
+}
+
+// A chosen folder that is gone or read-only is said before anything starts; the default folder
+// is made when it is missing.
+bool FrmConvert::saveLocationUsable(const QStringList& sources) {
+    const QStringList unusable = unusableFolders(m_saveLocation, sources);
+    if (unusable.isEmpty())
+        return true;
+    m_services.showMessage(this,
+                           QStringLiteral("保存位置不存在或无法写入，没有开始转换：\r\n") +
+                               unusable.join(QStringLiteral("\r\n")) +
+                               QStringLiteral("\r\n请用文件夹按钮的菜单更改保存位置。"),
+                           MessageIcon::Error, ProgramTitle);
+    return false;
 }
 
 void FrmConvert::cmdConvertVideo_Click() {
+    if (!saveLocationUsable(m_queue.holdsSeveral() ? m_chosenFiles : QStringList{SourcePath}))
+        return;
     if (m_queue.holdsSeveral()) {
         m_queueStart = m_services.now();
         m_queue.begin();
@@ -431,6 +521,7 @@ void FrmConvert::finishQueue() {
 // No run or queue goes on any more: the preset list takes a choice again and the caption drops
 // the queue's place.
 void FrmConvert::endOfRun() {
+    m_runEnded = true;
     m_cmbConvert->setEnabled(true);
     updateCaption();
 }
@@ -465,16 +556,17 @@ void FrmConvert::cmdConvertStop_Click() {
 
 // The opener's answer comes later; the window goes on meanwhile.
 void FrmConvert::cmdConvertSave_Click() {
-    const QString folder = QDir::toNativeSeparators(outputFolder());
+    const QString destination = destinationFolderOf(SourcePath);
+    const QString folder = QDir::toNativeSeparators(destination);
     // A folder not made yet cannot be shown: say where the results will go.
-    if (!FolderExists(outputFolder())) {
+    if (!FolderExists(destination)) {
         m_services.showCopyable(this, NoResultYet + QStringLiteral("\r\n") + folder, CopyPath,
                                 folder, ProgramTitle);
         return;
     }
     const bool noResultYet = m_lastOutput.isEmpty() || !QFileInfo::exists(m_lastOutput);
     m_services.showInFolder(
-        m_lastOutput, outputFolder(), [window = QPointer(this), folder, noResultYet](bool opened) {
+        m_lastOutput, destination, [window = QPointer(this), folder, noResultYet](bool opened) {
             if (!window || opened)
                 return;
             QString text = NoFolderOpener + QStringLiteral("\r\n") + folder;

@@ -10,6 +10,9 @@
 #include "main_window/incoming_files.h"
 #include "main_window/log_dialog.h"
 #include "main_window/recent_folder.h"
+#include "main_window/save_location.h"
+#include "main_window/save_menu.h"
+#include "main_window/saved_choices.h"
 #include "main_window/window_services.h"
 
 #include <QString>
@@ -30,7 +33,7 @@ namespace main_window {
 struct WindowPlaces {
     QString programFolder;  // brevox.dll, the help pages and, when writable, the output folder
     QString definitionFile; // the window's controls and their saved state
-    QString settingsFile;   // the user's own settings: the open dialog's last folder
+    QString settingsFile;   // the user's own settings: the last folder, preset and save place
 };
 
 // The program's title: the window caption and the caption of every message box.
@@ -61,12 +64,18 @@ public:
     void showLog();
 
     // Files from the command line or a drop: each refused item is named in a message; the files
-    // are chosen as the open dialog chooses them, several forming a queue.
+    // are chosen as the open dialog chooses them, several forming a queue; the status says how
+    // many files each folder gave.
     void openIncoming(const IncomingFiles& incoming);
 
     // The output folder, ending in a separator: the program's folder followed by "Media" when
     // the program's folder is writable, otherwise "Media" under the user's videos folder.
     QString outputFolder() const;
+    // Where results go, as the folder button's menu set it; and the folder the result of
+    // `source` goes into, ending in a separator.
+    const SaveLocation& saveLocation() const { return m_saveLocation; }
+    QString destinationFolderOf(const QString& source) const;
+    SaveMenu& saveMenu() { return *m_saveMenu; }
     // The help page a link label opens.
     QString linkTarget(const QString& labelName) const;
 
@@ -100,6 +109,13 @@ private:
     void ApplyPreset(const QString& name);
     void chooseFiles(const QStringList& files);
     void takeSource(const QString& file);
+    QString destinationBaseOf(const QString& source) const;
+    void showChosenFiles();
+    void presetChosen();
+    void chooseSaveFolder();
+    void setSaveLocation(const SaveLocation& location);
+    void showSaveToolTip();
+    bool saveLocationUsable(const QStringList& sources);
     void startChosenFile();
     bool destinationIsSource();
     bool mayWriteDestination();
@@ -125,7 +141,13 @@ private:
     QString m_programFolder;
     QString m_outputFolder;
     RecentFolder m_recentFolder;
+    SavedChoices m_savedChoices;
+    SaveLocation m_saveLocation;
+    std::unique_ptr<SaveMenu> m_saveMenu;
     ConversionQueue m_queue;
+    // The files chosen last, kept after their run so that another preset can convert them again.
+    QStringList m_chosenFiles;
+    bool m_runEnded = false;
 
     std::unique_ptr<engine::AVC> AVC1;
     std::int16_t DotState = 0;

@@ -1,16 +1,42 @@
 #include "main_window/incoming_files.h"
 
+#include "presets/open_patterns.h"
+
 #include <QDir>
 #include <QFileInfo>
 
 namespace main_window {
 namespace {
 
-// An ordinary file is taken; anything else is named with the reason it cannot be converted.
+// The media files directly inside a folder, by the extensions of the files the tool reads.
+QStringList mediaFilesIn(const QString& folder) {
+    QStringList patterns;
+    for (const presets::OpenPattern& pattern : presets::openPatterns())
+        if (pattern.toolReads)
+            patterns << QStringLiteral("*.") +
+                            QString::fromLatin1(pattern.extension.data(),
+                                                static_cast<qsizetype>(pattern.extension.size()));
+    QStringList files;
+    for (const QFileInfo& file : QDir(folder).entryInfoList(patterns, QDir::Files, QDir::Name))
+        files << file.absoluteFilePath();
+    return files;
+}
+
+void takeFolder(const QString& path, IncomingFiles& incoming) {
+    const QStringList files = mediaFilesIn(path);
+    incoming.files << files;
+    incoming.folders
+        << (files.isEmpty()
+                ? QStringLiteral("文件夹 %1 中没有可以转换的媒体文件").arg(path)
+                : QStringLiteral("已从文件夹 %1 添加 %2 个文件").arg(path).arg(files.size()));
+}
+
+// An ordinary file is taken, a folder stands for its media files; anything else is named with
+// the reason it cannot be converted.
 void take(const QString& path, IncomingFiles& incoming) {
     const QFileInfo info(path);
     if (info.isDir())
-        incoming.refused << QStringLiteral("不能打开文件夹：") + path;
+        takeFolder(path, incoming);
     else if (!info.exists())
         incoming.refused << QStringLiteral("文件不存在：") + path;
     else if (!info.isFile())

@@ -36,6 +36,10 @@ QStringList QtWindowServices::chooseOpenFiles(QWidget* owner, const QString& fil
                                          qtFileFilter(filter));
 }
 
+QString QtWindowServices::chooseFolder(QWidget* owner, const QString& folder) {
+    return QFileDialog::getExistingDirectory(owner, QStringLiteral("选择保存位置"), folder);
+}
+
 void QtWindowServices::showMessage(QWidget* owner, const QString& text, MessageIcon icon,
                                    const QString& title) {
     QMessageBox box(icon == MessageIcon::Error ? QMessageBox::Critical : QMessageBox::Warning,

@@ -15,6 +15,7 @@ public:
 
     QStringList chooseOpenFiles(QWidget* owner, const QString& filter,
                                 const QString& folder) override;
+    QString chooseFolder(QWidget* owner, const QString& folder) override;
     void showMessage(QWidget* owner, const QString& text, MessageIcon icon,
                      const QString& title) override;
     Answer ask(QWidget* owner, const QString& text, bool offerAll, const QString& title) override;

@@ -26,6 +26,9 @@ public:
     // after it. Returns the chosen files, none when the dialog was cancelled.
     virtual QStringList chooseOpenFiles(QWidget* owner, const QString& filter,
                                         const QString& folder) = 0;
+    // The folder dialog, modal, opened in `folder`. Returns the chosen folder, empty when the
+    // dialog was cancelled.
+    virtual QString chooseFolder(QWidget* owner, const QString& folder) = 0;
     // A modal message box with the program's title as caption.
     virtual void showMessage(QWidget* owner, const QString& text, MessageIcon icon,
                              const QString& title) = 0;

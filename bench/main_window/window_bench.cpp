@@ -41,6 +41,7 @@ public:
     QStringList chooseOpenFiles(QWidget*, const QString&, const QString&) override {
         return {file};
     }
+    QString chooseFolder(QWidget*, const QString&) override { return {}; }
     void showMessage(QWidget*, const QString& text, main_window::MessageIcon,
                      const QString&) override {
         std::fprintf(stderr, "unexpected message: %s\n", qPrintable(text));

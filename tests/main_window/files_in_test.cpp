@@ -57,16 +57,17 @@ TEST_F(FilesInTest, CommandLineFilesAreChosenAsByTheDialog) {
     EXPECT_EQ(look(), FileChosenLook);
     EXPECT_TRUE(m_services.messages.empty());
 
-    // Several form a queue shown by its first file; a folder among them is named and left out.
+    // Several form a queue shown by its first file and their count; a folder among them gives
+    // its media files, and the status says how many.
     const QString second = input(QStringLiteral("b.wav"));
     m_window->openIncoming(main_window::filesFromArguments(
         {QStringLiteral("b.wav"), QStringLiteral("."), song}, inTop(QStringLiteral("输入 文件"))));
-    EXPECT_EQ(m_window->txtFile().text(), second);
+    EXPECT_EQ(m_window->txtFile().text(), second + QStringLiteral(" 等 4 个文件"));
+    EXPECT_EQ(m_window->txtFile().toolTip(), QStringList({second, second, song, song}).join(u'\n'));
     EXPECT_EQ(look(), FileChosenLook);
-    ASSERT_EQ(m_services.messages.size(), 1u);
-    EXPECT_TRUE(m_services.messages[0].text.contains(QStringLiteral("不能打开文件夹：") +
-                                                     inTop(QStringLiteral("输入 文件"))));
-    EXPECT_EQ(m_services.messages[0].icon, main_window::MessageIcon::Warning);
+    EXPECT_TRUE(m_services.messages.empty());
+    EXPECT_EQ(status(), QStringLiteral("已从文件夹 ") + inTop(QStringLiteral("输入 文件")) +
+                            QStringLiteral(" 添加 2 个文件"));
 }
 
 TEST_F(FilesInTest, DroppedLocalFilesAreChosenAndOthersRefused) {
@@ -77,17 +78,28 @@ TEST_F(FilesInTest, DroppedLocalFilesAreChosenAndOthersRefused) {
     EXPECT_EQ(look(), FileChosenLook);
 
     ASSERT_TRUE(drop({QUrl::fromLocalFile(two), QUrl::fromLocalFile(one)}));
-    EXPECT_EQ(m_window->txtFile().text(), two);
+    EXPECT_EQ(m_window->txtFile().text(), two + QStringLiteral(" 等 2 个文件"));
     EXPECT_TRUE(m_services.messages.empty());
 
-    // A folder and a remote address: refused in one message, the chosen file stays.
+    // A remote address is refused in a message; the folder beside it gives its files, by name.
     ASSERT_TRUE(drop({QUrl::fromLocalFile(inTop(QStringLiteral("输入 文件"))),
                       QUrl(QStringLiteral("https://example.org/clip.mp4"))}));
     ASSERT_EQ(m_services.messages.size(), 1u);
-    EXPECT_TRUE(m_services.messages[0].text.contains(inTop(QStringLiteral("输入 文件"))));
-    EXPECT_TRUE(m_services.messages[0].text.contains(
-        QStringLiteral("不是本机文件：https://example.org/clip.mp4")));
-    EXPECT_EQ(m_window->txtFile().text(), two);
+    EXPECT_EQ(m_services.messages[0].text,
+              QStringLiteral("以下项目无法打开（只能打开本机上的文件）：\r\n不是本机文件："
+                             "https://example.org/clip.mp4"));
+    EXPECT_EQ(m_window->txtFile().text(), two + QStringLiteral(" 等 2 个文件"));
+    EXPECT_EQ(m_window->txtFile().toolTip(), two + u'\n' + one);
+    EXPECT_EQ(status(), QStringLiteral("已从文件夹 ") + inTop(QStringLiteral("输入 文件")) +
+                            QStringLiteral(" 添加 2 个文件"));
+
+    // A folder without media files says so and leaves the choice as it was.
+    ASSERT_TRUE(QDir(m_top.path()).mkpath(QStringLiteral("空的")));
+    ASSERT_TRUE(drop({QUrl::fromLocalFile(inTop(QStringLiteral("空的")))}));
+    EXPECT_EQ(status(), QStringLiteral("文件夹 ") + inTop(QStringLiteral("空的")) +
+                            QStringLiteral(" 中没有可以转换的媒体文件"));
+    EXPECT_EQ(m_window->txtFile().text(), two + QStringLiteral(" 等 2 个文件"));
+    EXPECT_EQ(m_services.messages.size(), 1u);
 
     // Nothing but URLs is taken, and nothing while a file may not be chosen.
     QMimeData text;
@@ -98,7 +110,7 @@ TEST_F(FilesInTest, DroppedLocalFilesAreChosenAndOthersRefused) {
     EXPECT_FALSE(enter.isAccepted());
     m_window->cmdConvertFile().setEnabled(false);
     EXPECT_FALSE(drop({QUrl::fromLocalFile(one)}));
-    EXPECT_EQ(m_window->txtFile().text(), two);
+    EXPECT_EQ(m_window->txtFile().text(), two + QStringLiteral(" 等 2 个文件"));
 }
 
 // The dialog takes several files and starts where the last choice was made, in this run and the
@@ -108,7 +120,8 @@ TEST_F(FilesInTest, TheDialogTakesSeveralFilesAndRemembersTheirFolder) {
     const QString b = input(QStringLiteral("b.wav"));
     m_services.answerDialog(QStringList{a, b});
     m_window->cmdConvertFile_Click();
-    EXPECT_EQ(m_window->txtFile().text(), a);
+    EXPECT_EQ(m_window->txtFile().text(), a + QStringLiteral(" 等 2 个文件"));
+    EXPECT_EQ(m_window->txtFile().toolTip(), a + u'\n' + b);
     EXPECT_EQ(look(), FileChosenLook);
     m_services.answerDialog(QString());
     m_window->cmdConvertFile_Click();

@@ -53,6 +53,16 @@ public:
         m_answers.pop_front();
         return answer;
     }
+    // The next folder dialog returns `folder`; empty text is a cancelled dialog.
+    void answerFolderDialog(const QString& folder) { m_folderAnswers.push_back(folder); }
+    QString chooseFolder(QWidget*, const QString& folder) override {
+        folderDialogs.push_back(folder);
+        if (m_folderAnswers.empty())
+            return {};
+        const QString answer = m_folderAnswers.front();
+        m_folderAnswers.pop_front();
+        return answer;
+    }
     void showMessage(QWidget*, const QString& text, main_window::MessageIcon icon,
                      const QString& title) override {
         messages.push_back({text, icon, title, {}, {}});
@@ -91,6 +101,7 @@ public:
 
     QStringList filters;
     QStringList folders;
+    QStringList folderDialogs; // where each folder dialog opened
     std::vector<ShownMessage> messages;
     std::vector<AskedQuestion> questions;
     QStringList opened;
@@ -102,6 +113,7 @@ public:
 
 private:
     std::deque<QStringList> m_answers;
+    std::deque<QString> m_folderAnswers;
     std::deque<main_window::Answer> m_replies;
 };
 
