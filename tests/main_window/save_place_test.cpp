@@ -180,12 +180,20 @@ TEST_F(SavePlaceTest, ThePresetChosenLastIsSelectedAtTheNextStart) {
     openWindow();
     EXPECT_EQ(m_window->cmbConvert().currentText(), QStringLiteral("WAVE (WAV)"));
 
-    // A name the list no longer holds gives the first entry.
-    QSettings(settingsFile(), QSettings::IniFormat)
-        .setValue(QStringLiteral("Convert/Preset"), QStringLiteral("Gone Format"));
+    // One of today's presets, after the separator, as well.
+    selectPreset(QStringLiteral("WebM (VP9/Opus)"));
     m_window.reset();
     openWindow();
-    EXPECT_EQ(m_window->cmbConvert().currentIndex(), 0);
+    EXPECT_EQ(m_window->cmbConvert().currentText(), QStringLiteral("WebM (VP9/Opus)"));
+
+    // A name the list no longer holds, or none, gives the first entry, never the separator.
+    for (const QString& stored : {QStringLiteral("Gone Format"), QString()}) {
+        QSettings(settingsFile(), QSettings::IniFormat)
+            .setValue(QStringLiteral("Convert/Preset"), stored);
+        m_window.reset();
+        openWindow();
+        EXPECT_EQ(m_window->cmbConvert().currentIndex(), 0) << stored.toStdString();
+    }
 }
 
 } // namespace

@@ -219,7 +219,10 @@ TEST_F(WindowTest, TheDialogOffersTheMediaFilterThenAllFiles) {
     QStringList unique = patterns;
     EXPECT_EQ(unique.removeDuplicates(), 0);
     // Every preset's extension is offered: what the program makes, it opens again.
-    for (const presets::Preset& preset : presets::listedPresets())
+    std::vector<presets::Preset> made(presets::listedPresets().begin(),
+                                      presets::listedPresets().end());
+    made.insert(made.end(), presets::addedPresets().begin(), presets::addedPresets().end());
+    for (const presets::Preset& preset : made)
         EXPECT_TRUE(patterns.contains(
             QLatin1Char('*') + QLatin1String(preset.extension.data(), preset.extension.size())))
             << preset.name;
