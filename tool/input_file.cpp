@@ -175,9 +175,9 @@ InputSummary InputFile::summary() const {
                                     m_video->codecpar->codec_id};
     }
     if (m_audio != nullptr) {
-        summary.audio =
-            AudioSource{m_audio->codecpar->sample_rate, m_audio->codecpar->ch_layout.nb_channels,
-                        m_audio->codecpar->codec_id};
+        summary.audio = AudioSource{
+            m_audio->codecpar->sample_rate, m_audio->codecpar->ch_layout.nb_channels,
+            m_audio->codecpar->codec_id, static_cast<AVSampleFormat>(m_audio->codecpar->format)};
     }
     return summary;
 }

@@ -463,13 +463,36 @@ AudioPlan planAmr(const ToolOptions& options, const AudioSource& source,
     return plan;
 }
 
+// A lossless encoder keeps the source's precision: the source's own format where the encoder
+// takes it, else the widest it takes. Others take their first.
+AVSampleFormat chooseSampleFormat(const AVCodec* encoder, AVSampleFormat source) {
+    if (encoder->sample_fmts == nullptr) {
+        return AV_SAMPLE_FMT_S16;
+    }
+    const AVCodecDescriptor* descriptor = avcodec_descriptor_get(encoder->id);
+    if (descriptor == nullptr || (descriptor->props & AV_CODEC_PROP_LOSSLESS) == 0) {
+        return encoder->sample_fmts[0];
+    }
+    AVSampleFormat widest = encoder->sample_fmts[0];
+    for (const AVSampleFormat* format = encoder->sample_fmts; *format != AV_SAMPLE_FMT_NONE;
+         ++format) {
+        if (source != AV_SAMPLE_FMT_NONE &&
+            av_get_packed_sample_fmt(*format) == av_get_packed_sample_fmt(source)) {
+            return *format;
+        }
+        if (av_get_bytes_per_sample(*format) > av_get_bytes_per_sample(widest)) {
+            widest = *format;
+        }
+    }
+    return widest;
+}
+
 AudioPlan planAudio(const ToolOptions& options, const AudioSource& source,
                     const AVOutputFormat* format, const AVCodec* encoder,
                     std::vector<std::string>& warnings) {
     AudioPlan plan;
     plan.encoder = encoder;
-    plan.sampleFormat =
-        encoder->sample_fmts != nullptr ? encoder->sample_fmts[0] : AV_SAMPLE_FMT_S16;
+    plan.sampleFormat = chooseSampleFormat(encoder, source.sampleFormat);
 
     const int wantedRate = options.sampleRate.value_or(source.sampleRate);
     const std::vector<int> rates = allowedSampleRates(format, encoder);

@@ -29,6 +29,7 @@ struct AudioSource {
     int sampleRate = 0;
     int channels = 0;
     AVCodecID codec = AV_CODEC_ID_NONE;
+    AVSampleFormat sampleFormat = AV_SAMPLE_FMT_NONE;
 };
 struct InputSummary {
     std::optional<VideoSource> video;

@@ -34,6 +34,19 @@ PRESETS = [
     ("Custom Format", ".avi", "-b 360 -r 29.97 -s 640x480 -vcodec xvid -deinterlace -sameq -ac 2"),
 ]
 
+# The presets for today's players, after the designed ones.
+ADDED_PRESETS = [
+    ("MP4 (H.264/AAC)", ".mp4", "-vcodec h264 -acodec aac -ab 160 -ac 2 -crf 22 -speed fast -faststart"),
+    ("MP4 (H.264/AAC, 720p)", ".mp4", "-vcodec h264 -acodec aac -ab 160 -ac 2 -crf 22 -speed fast -fit 1280x720 -faststart"),
+    ("MP4 (仅换容器，不重新编码)", ".mp4", "-vcodec h264 -acodec aac -ab 160 -ac 2 -crf 22 -speed fast -copy -faststart"),
+    ("WebM (VP9/Opus)", ".webm", "-vcodec libvpx-vp9 -acodec libopus -ab 128 -ac 2 -crf 32 -speed 6"),
+    ("M4A (AAC 256K)", ".m4a", "-acodec aac -ab 256 -ac 2 -faststart"),
+    ("FLAC (无损)", ".flac", "-acodec flac"),
+    ("Opus (128K)", ".opus", "-acodec libopus -ab 128 -ac 2"),
+]
+
+SOUND_ONLY = (".mp3", ".wav", ".m4a", ".flac", ".opus")
+
 VIDEO_ENCODERS = {"xvid": "libxvid", "h264": "libx264"}
 AUDIO_ENCODERS = {"mp3": "libmp3lame"}
 
@@ -47,7 +60,7 @@ def peer_options(extension, options, source_size):
     index = 0
     while index < len(words):
         word = words[index]
-        if word in ("-deinterlace", "-sameq"):
+        if word in ("-deinterlace", "-sameq", "-copy", "-faststart"):
             flags.add(word)
             index += 1
         else:
@@ -55,6 +68,31 @@ def peer_options(extension, options, source_size):
             index += 2
     out = []
     filters = []
+    if "-faststart" in flags:
+        out += ["-movflags", "+faststart"]
+    if "-copy" in flags:
+        # The clips are H.264 and AAC, both of which MP4 holds as they are.
+        return out + ["-c", "copy"]
+    if extension in (".m4a", ".flac", ".opus"):
+        # ffmpeg would write the picture as cover art; the tool leaves it out.
+        out += ["-vn"]
+    if "-fit" in values:
+        bound_width, bound_height = (int(v) for v in values["-fit"].split("x"))
+        width, height = source_size
+        if width > bound_width or height > bound_height:
+            shrink = min(bound_width / width, bound_height / height)
+            size = "%dx%d" % (round(width * shrink / 2) * 2, round(height * shrink / 2) * 2)
+            filters.append("scale=%s:flags=bicubic,setsar=1" % size.replace("x", ":"))
+    if "-crf" in values:
+        out += ["-crf", values["-crf"]]
+        if values.get("-vcodec") == "libvpx-vp9":
+            out += ["-b:v", "0", "-row-mt", "1"]
+    if "-speed" in values:
+        speed = values["-speed"]
+        if speed.lstrip("-").isdigit():
+            out += ["-cpu-used", speed, "-deadline", "realtime" if int(speed) > 5 else "good"]
+        else:
+            out += ["-preset", speed]
     if "-deinterlace" in flags:
         filters.append("yadif=deint=interlaced")
     vcodec = values.get("-vcodec")

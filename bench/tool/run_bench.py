@@ -3,7 +3,9 @@
 measured in the same run with the runs of the two interleaved. The tool runs twice per round:
 threaded (as shipped) and with its pipeline forced sequential, so the pipeline's own gain shows.
 
-usage: run_bench.py TOOL [--runs N] [--work DIR] [--only SUBSTRING] [--damaged-only]
+usage: run_bench.py TOOL [--runs N] [--work DIR] [--only SUBSTRING] [--damaged-only] [--added]
+
+--added: the presets for today's players instead of the designed ones (clean clips only).
 
 Besides the clean clips, damaged files (timestamps that jump, audio that steps back, bytes
 written over) go through a few presets, timed against ffmpeg on the same files.
@@ -20,7 +22,7 @@ import time
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from presets import PRESETS, peer_options  # noqa: E402
+from presets import ADDED_PRESETS, PRESETS, peer_options  # noqa: E402
 
 CLIPS = [
     ("640x480, 30 s", "clip480.mp4", (640, 480), 30),
@@ -149,6 +151,7 @@ def main():
     parser.add_argument("--work", default=None)
     parser.add_argument("--only", default=None)
     parser.add_argument("--damaged-only", action="store_true")
+    parser.add_argument("--added", action="store_true")
     args = parser.parse_args()
     work = args.work or tempfile.mkdtemp(prefix="brevox-bench-")
     os.makedirs(work, exist_ok=True)
@@ -158,8 +161,9 @@ def main():
         for clip_name, clip_file, size, seconds in CLIPS:
             source = os.path.join(work, clip_file)
             make_clip(source, size, seconds)
-            rows += [(clip_name, source, size) + preset for preset in PRESETS]
-    for clip_name, clip_file, maker in DAMAGED:
+            rows += [(clip_name, source, size) + preset
+                     for preset in (ADDED_PRESETS if args.added else PRESETS)]
+    for clip_name, clip_file, maker in [] if args.added else DAMAGED:
         source = os.path.join(work, clip_file)
         if not os.path.exists(source):
             maker(source)
@@ -167,16 +171,18 @@ def main():
                  if preset[0] in DAMAGED_PRESETS]
 
     print("| clip | preset | ours s | ffmpeg s | wall ratio | CPU ratio | ours MiB | ffmpeg MiB "
-          "| sequential s | sequential wall ratio |")
-    print("|---|---|---|---|---|---|---|---|---|---|")
+          "| sequential s | sequential wall ratio | ours x real time |")
+    print("|---|---|---|---|---|---|---|---|---|---|---|")
+    seconds_of = {os.path.join(work, clip[1]): clip[3] for clip in CLIPS}
     ratios = []
     for clip_name, source, size, name, extension, options in rows:
         if args.only and args.only not in name:
             continue
         result = compare(args.tool, source, size, extension, options, args.runs, work)
         ratios.append(result[2])
-        print("| %s | %s | %.2f | %.2f | %.2f | %.2f | %.0f | %.0f | %.2f | %.2f |" % (
-            (clip_name, name) + result), flush=True)
+        speed = "%.1f" % (seconds_of[source] / result[0]) if source in seconds_of else "-"
+        print("| %s | %s | %.2f | %.2f | %.2f | %.2f | %.0f | %.0f | %.2f | %.2f | %s |" % (
+            (clip_name, name) + result + (speed,)), flush=True)
     if ratios:
         print("\nmedian wall ratio %.2f over %d rows" % (statistics.median(ratios), len(ratios)))
     if not args.work:

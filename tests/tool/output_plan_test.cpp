@@ -226,6 +226,29 @@ TEST(OutputPlan, StreamCopyTakesWhatMp4HoldsAndConvertsTheRestSayingSo) {
     EXPECT_FALSE(plan({"-i", "a", "-vcodec", "h264", "b.mp4"}, input).copyVideo);
 }
 
+TEST(OutputPlan, LosslessSoundKeepsTheSourcesPrecision) {
+    struct Case {
+        AVSampleFormat source;
+        const char* codec;
+        const char* file;
+        AVSampleFormat planned;
+    };
+    const Case cases[] = {
+        {AV_SAMPLE_FMT_FLTP, "flac", "b.flac", AV_SAMPLE_FMT_S32},
+        {AV_SAMPLE_FMT_S16P, "flac", "b.flac", AV_SAMPLE_FMT_S16},
+        {AV_SAMPLE_FMT_S32, "flac", "b.flac", AV_SAMPLE_FMT_S32},
+        {AV_SAMPLE_FMT_FLTP, "pcm_s16le", "b.wav", AV_SAMPLE_FMT_S16},
+        // Lossy encoders take their own first format, as the designed presets always have.
+        {AV_SAMPLE_FMT_S16, "mp3", "b.mp3", AV_SAMPLE_FMT_S32P},
+    };
+    for (const Case& c : cases) {
+        InputSummary input;
+        input.audio = tool::AudioSource{44100, 2, AV_CODEC_ID_AAC, c.source};
+        const auto result = plan({"-i", "a", "-acodec", c.codec, c.file}, input);
+        EXPECT_EQ(result.audio->sampleFormat, c.planned) << c.codec << " " << c.source;
+    }
+}
+
 TEST(OutputPlan, AnM4aFileHoldsSoundAlone) {
     const auto m4a = plan({"-i", "a", "-acodec", "aac", "b.m4a"}, videoWithStereo());
     EXPECT_FALSE(m4a.video.has_value());
