@@ -201,4 +201,21 @@ TEST(OutputFileCommit, AFifoThatAppearedAtTheDestinationIsNotReplaced) {
     EXPECT_TRUE(partFiles(folder.path()).empty());
 }
 
+// An output file given up removes its temporary file only while the name still holds that
+// very file: one put in its place stays.
+TEST(OutputFileEnd, AFilePutInPlaceOfTheTemporaryOneStays) {
+    TempFolder folder;
+    ::testing::internal::CaptureStdout();
+    std::string path;
+    {
+        OutputFile output((folder / "out.mp3").string(), true);
+        path = output.path();
+        fs::rename(path, folder / "moved away");
+        std::ofstream(path) << "someone else's";
+    }
+    ::testing::internal::GetCapturedStdout();
+    EXPECT_EQ(readAll(path), "someone else's");
+    EXPECT_FALSE(fs::exists(folder / "out.mp3"));
+}
+
 } // namespace

@@ -103,4 +103,40 @@ TEST(StopRace, TheReportAndTheDiskAgreeWhereverTheSignalLands) {
               << " stopped\n";
 }
 
+// A stop soon after the start, where the temporary file is created and announced: the file
+// is never left behind, announced or not.
+TEST(StopRace, AStopAroundTheCreationOfTheTemporaryFileLeavesNothing) {
+    TempFolder folder;
+    writeWav(folder / "tiny.wav", 8000, 1, 0.1);
+    const std::vector<std::string> arguments{"-i", (folder / "tiny.wav").string(), "-y",
+                                             (folder / "out.wav").string()};
+    std::vector<std::chrono::microseconds> times;
+    for (int i = 0; i < 5; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        RunningTool tool(arguments);
+        ASSERT_TRUE(tool.waitForLine("temporary:"));
+        times.push_back(std::chrono::duration_cast<std::chrono::microseconds>(
+            std::chrono::steady_clock::now() - start));
+        tool.finish();
+    }
+    std::sort(times.begin(), times.end());
+    const unsigned seed = std::random_device{}();
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<long> delay(times[2].count() / 2, times[2].count() * 3 / 2);
+
+    for (int i = 0; i < 100 && !HasFailure(); ++i) {
+        const Stop& stop = stops[i % 5];
+        SCOPED_TRACE(std::string(stop.name) + ", run " + std::to_string(i));
+        std::filesystem::remove(folder / "out.wav");
+        RunningTool tool(arguments);
+        std::this_thread::sleep_for(std::chrono::microseconds(delay(random)));
+        tool.signal(stop.signal);
+        const ToolRun run = tool.finish();
+
+        EXPECT_TRUE(partFiles(folder.path()).empty()) << run.output;
+        EXPECT_EQ(fs::exists(folder / "out.wav"), run.exitCode == 0) << run.output;
+    }
+}
+
 } // namespace
