@@ -44,21 +44,29 @@ int64_t FrameClock::startTime(const AVFrame* frame) const {
 }
 
 int64_t FrameClock::judgedVideoTime(const AVFrame* frame, int64_t pts) {
-    const int64_t decoded =
-        frame->pkt_dts != AV_NOPTS_VALUE ? frame->pkt_dts - m_startOffset : AV_NOPTS_VALUE;
+    // Pictures after a closed gap keep their spacing, moved by the gap's length.
+    const int64_t shift = frame->best_effort_timestamp != AV_NOPTS_VALUE ? m_gapShift : 0;
+    pts -= shift;
+    const int64_t decoded = frame->pkt_dts != AV_NOPTS_VALUE
+                                ? frame->pkt_dts - m_startOffset - m_gapShift
+                                : AV_NOPTS_VALUE;
     const auto far = [this](int64_t time, int64_t reference) {
         return reference != AV_NOPTS_VALUE &&
                (time > reference + m_jumpTicks || time < reference - m_jumpTicks);
     };
     // A damaged packet's presentation time, hours from its decoding time and from the
-    // picture before: the mender, which follows decoding times, cannot see it.
-    const bool stray = far(pts, decoded) && (m_next == AV_NOPTS_VALUE || far(pts, m_next));
-    const bool unboundedGap = m_boundGaps && m_next != AV_NOPTS_VALUE && pts > m_next + m_jumpTicks;
-    if (!stray && !unboundedGap) {
-        return pts;
+    // picture before: the mender, which follows decoding times, cannot see it. The pictures
+    // after it are on time again.
+    if (far(pts, decoded) && (m_next == AV_NOPTS_VALUE || far(pts, m_next))) {
+        m_repairs.noteJump();
+        return m_next != AV_NOPTS_VALUE ? m_next : decoded;
     }
-    m_repairs.noteJump();
-    return m_next != AV_NOPTS_VALUE ? m_next : decoded;
+    if (m_boundGaps && m_next != AV_NOPTS_VALUE && pts > m_next + m_jumpTicks) {
+        m_repairs.noteJump();
+        m_gapShift += pts - m_next;
+        return m_next;
+    }
+    return pts;
 }
 
 void FrameClock::stampVideo(AVFrame* frame) {

@@ -43,6 +43,8 @@ private:
     int64_t m_startOffset;
     bool m_boundGaps;
     int64_t m_next = AV_NOPTS_VALUE;
+    // Ticks taken out of the timeline where gaps were closed.
+    int64_t m_gapShift = 0;
     TimestampRepairs& m_repairs;
 };
 
