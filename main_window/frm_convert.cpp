@@ -1,5 +1,6 @@
 #include "main_window/frm_convert.h"
 
+#include "main_window/accessible_controls.h"
 #include "main_window/make_folder.h"
 #include "main_window/qt_conversions.h"
 #include "main_window/run_notice.h"
@@ -191,6 +192,9 @@ void FrmConvert::buildControls(const host::WindowDefinition& definition) {
         QWidget* label = required(byName[link.label], link.label);
         label->installEventFilter(this);
         m_linkLabels[label] = QString::fromLatin1(link.label);
+        if (auto* text = qobject_cast<QLabel*>(label))
+            makeAccessibleLink(
+                *text, [this, name = QString::fromLatin1(link.label)] { linkLabel_Click(name); });
     }
     // The banner lies under everything; the link labels show through onto it.
     if (QWidget* banner = byName["Image1"])
@@ -239,9 +243,15 @@ void FrmConvert::wireKeyboardAndReaders() {
     for (const auto& [label, name] : m_linkLabels)
         static_cast<QWidget*>(label)->setFocusPolicy(Qt::TabFocus);
 
-    m_lblStatus->setAccessibleName(QStringLiteral("转换状态"));
+    nameStatusForReaders(*m_lblStatus, std::nullopt);
+    // The log from the keyboard: a shortcut, and the status box in the Tab chain with its menu
+    // on the menu key.
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_L), this), &QShortcut::activated, this,
+            [this] { showLog(); });
+    m_lblStatus->setFocusPolicy(Qt::StrongFocus);
     m_txtFile->setAccessibleName(QStringLiteral("源文件"));
     m_cmbConvert->setAccessibleName(QStringLiteral("输出格式"));
+    makeAccessibleFormatList(*m_cmbConvert);
     m_VistaProg->widget().setAccessibleName(QStringLiteral("转换进度"));
 }
 
@@ -428,7 +438,7 @@ bool FrmConvert::destinationIsSource() {
         !engine::isSameFile(QFile::encodeName(SourcePath).toStdString(),
                             QFile::encodeName(DestBase + extensionOf(*preset)).toStdString()))
         return false;
-    m_lblStatus->setText(startFailureText(engine::StartFailure::SameFile));
+    setStatus(startFailureText(engine::StartFailure::SameFile));
     m_lblStatus->setToolTip(QDir::toNativeSeparators(SourcePath));
     return true;
 }
@@ -438,7 +448,7 @@ void FrmConvert::startChosenFile() {
     m_VistaProg->setEnable(true);
     QString failure;
     if (!ensureOutputFolder(failure)) {
-        m_lblStatus->setText(NoOutputFolderStatus + failure);
+        setStatus(NoOutputFolderStatus + failure);
         showIdleLook();
         return;
     }
@@ -502,12 +512,14 @@ void FrmConvert::continueQueue() {
 
 // The finished look, whatever the last file did; failures are listed once, at the end.
 void FrmConvert::finishQueue() {
+    announceRunEnd(*m_lblStatus);
     const QString summary = m_queue.failureSummary();
     const std::optional<RunNotice> notice =
         queueNotice(m_queue.size(), m_queue.failures().size(), m_services.now() - m_queueStart,
                     isActiveWindow());
     m_queue.setFiles({});
     m_VistaProg->setEnable(false);
+    m_VistaProg->setPercent(std::nullopt);
     m_cmdConvertFile->setEnabled(true);
     m_cmdConvertStop->setEnabled(false);
     m_cmdConvertVideo->setEnabled(false);
@@ -551,6 +563,7 @@ void FrmConvert::cmdConvertStop_Click() {
     m_queue.stop();
     AVC1->CancelConvert();
     m_VistaProg->setEnable(false);
+    m_VistaProg->setPercent(std::nullopt);
     m_cmdConvertFile->setEnabled(true);
 }
 
@@ -611,6 +624,7 @@ void FrmConvert::showRunningLook() {
 // A start that began no run: back to the look of a window with (or without) a chosen file.
 void FrmConvert::showIdleLook() {
     m_VistaProg->setEnable(false);
+    m_VistaProg->setPercent(std::nullopt);
     m_cmdConvertStop->setEnabled(false);
     m_cmdConvertFile->setEnabled(true);
     m_cmdConvertVideo->setEnabled(!SourcePath.isEmpty());
@@ -621,7 +635,8 @@ void FrmConvert::showIdleLook() {
 void FrmConvert::Converting() {
     if (DotState < 0 || DotState >= static_cast<std::int16_t>(RotatingStatus.size()))
         return;
-    m_lblStatus->setText(RotatingStatus[static_cast<std::size_t>(DotState)]);
+    m_VistaProg->setPercent(AVC1->progress().percent);
+    setStatus(RotatingStatus[static_cast<std::size_t>(DotState)], AVC1->progress().percent);
     DotState = static_cast<std::int16_t>((DotState + 1) % RotatingStatus.size());
     const QString tip = progressToolTip(AVC1->progress());
     const QString shownTip = m_lblStatus->toolTip();
@@ -639,7 +654,7 @@ void FrmConvert::Complete() {
     case engine::RunOutcome::Failed: {
         // The short reason is the window's; the tool's own words stay in the log.
         const QString reason = failureText(AVC1->failureCategory());
-        m_lblStatus->setText(FailedStatus + reason);
+        setStatus(FailedStatus + reason);
         m_lblStatus->setToolTip(FailedStatus + reason + QStringLiteral("\n") +
                                 QDir::toNativeSeparators(SourcePath) + QStringLiteral("\n") +
                                 SeeLog);
@@ -648,7 +663,7 @@ void FrmConvert::Complete() {
         break;
     }
     case engine::RunOutcome::Stopped:
-        m_lblStatus->setText(StoppedStatus);
+        setStatus(StoppedStatus);
         m_lblStatus->setToolTip(StoppedStatus);
         break;
     case engine::RunOutcome::Succeeded:
@@ -660,12 +675,14 @@ void FrmConvert::Complete() {
     m_VistaProg->widget().setToolTip(QString());
     m_tmrAVC->setEnabled(false);
     m_VistaProg->setEnable(false);
+    m_VistaProg->setPercent(std::nullopt);
     m_cmdConvertFile->setEnabled(true);
     m_cmdConvertStop->setEnabled(false);
     DotState = 0;
     refreshLog();
     if (!m_queue.active()) {
         noticeEndOfRun(); // a queue tells the desktop once, at its end
+        announceRunEnd(*m_lblStatus);
         endOfRun();
         return;
     }
@@ -674,15 +691,21 @@ void FrmConvert::Complete() {
         this, [this] { continueQueue(); }, Qt::QueuedConnection);
 }
 
+// The status box's text, and its name for screen readers with the percent while it is known.
+void FrmConvert::setStatus(const QString& text, std::optional<double> percent) {
+    m_lblStatus->setText(text);
+    nameStatusForReaders(*m_lblStatus, percent);
+}
+
 // A source cut short converted as far as it went: said with its figures, not as a plain success.
 void FrmConvert::showFinished() {
     const QString output = QStringLiteral("输出文件: ") + QDir::toNativeSeparators(m_lastOutput);
     if (const std::optional<engine::SourceIncomplete>& incomplete = AVC1->sourceIncomplete()) {
-        m_lblStatus->setText(incompleteStatus(*incomplete));
+        setStatus(incompleteStatus(*incomplete));
         m_lblStatus->setToolTip(output + QStringLiteral("\n") + incompleteToolTip(*incomplete));
         return;
     }
-    m_lblStatus->setText(FinishedStatus);
+    setStatus(FinishedStatus);
     m_lblStatus->setToolTip(output);
 }
 
@@ -697,7 +720,7 @@ void FrmConvert::noticeEndOfRun() {
 
 // The engine's English message goes to the log; the status says it in the window's words.
 void FrmConvert::ErrorEvent(std::string&) {
-    m_lblStatus->setText(startFailureText(AVC1->startFailure()));
+    setStatus(startFailureText(AVC1->startFailure()));
     m_lblStatus->setToolTip(SeeLog);
     m_tmrAVC->setEnabled(false);
     DotState = 0;

@@ -22,6 +22,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 
 class QComboBox;
 class QLabel;
@@ -128,6 +129,7 @@ private:
     void showRunningLook();
     void showIdleLook();
     void showFinished();
+    void setStatus(const QString& text, std::optional<double> percent = std::nullopt);
     void refreshLog();
     void noticeEndOfRun();
 

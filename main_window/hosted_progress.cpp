@@ -2,6 +2,9 @@
 
 #include "main_window/accessible_controls.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace main_window {
 
 HostedProgress::HostedProgress(QWidget* parent, const graphics::SystemPalette& palette)
@@ -22,6 +25,17 @@ void HostedProgress::setEnable(bool enable) {
     m_bar->setEnable(common::toVbBool(enable));
     if (this->enable() != was)
         announceBusyChange(*m_widget);
+}
+
+void HostedProgress::setPercent(std::optional<double> percent) {
+    const auto whole = [](const std::optional<double>& value) {
+        return value ? static_cast<int>(std::floor(*value)) : -1;
+    };
+    const bool changed = whole(percent) != whole(m_percent);
+    m_percent = percent;
+    // Readers hear whole percents, not every report of the tool.
+    if (changed)
+        announceValueChange(*m_widget, std::max(0, whole(percent)));
 }
 
 } // namespace main_window

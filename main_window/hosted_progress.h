@@ -4,6 +4,7 @@
 #include "host/qt/control_widget.h"
 
 #include <memory>
+#include <optional>
 
 namespace main_window {
 
@@ -20,10 +21,14 @@ public:
 
     bool enable() const { return m_bar->Enable() == common::VbTrue; }
     void setEnable(bool enable);
+    // How far the run has come, for screen readers, while it is known.
+    const std::optional<double>& percent() const { return m_percent; }
+    void setPercent(std::optional<double> percent);
 
 private:
     host_qt::ControlWidget* m_widget; // owned by the parent widget
     std::unique_ptr<progress_bar::VistaProgress> m_bar;
+    std::optional<double> m_percent;
 };
 
 } // namespace main_window

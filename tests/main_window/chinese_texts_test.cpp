@@ -1,6 +1,7 @@
 // Every text the window shows in its message boxes, questions, status box, tooltips, caption
 // and notifications is Chinese: the tool's and the system's English stays in the log. A stand-in
 // tool says what each case needs.
+#include "fake_tool.h"
 #include "main_window/run_texts.h"
 #include "presets/preset_table.h"
 #include "window_fixture.h"
@@ -26,18 +27,10 @@ public:
     using WindowFixture::openWindow;
     using WindowFixture::toolPath;
 
-    // The stand-in tool as brevox.dll, doing `behaviour` (see tests/engine/fake_tool.cpp).
     void installFakeTool(const std::string& behaviour) {
-        ASSERT_TRUE(QFile::copy(QStringLiteral(FAKE_TOOL_PATH), toolPath()));
-        ASSERT_TRUE(QFile::setPermissions(toolPath(),
-                                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-        std::ofstream(QDir(m_programFolder).filePath(QStringLiteral("behaviour")).toStdString())
-            << behaviour;
+        main_window_test::installFakeTool(m_programFolder, behaviour);
     }
-    void release(const QString& name) {
-        QFile mark(QDir(m_programFolder).filePath(name));
-        ASSERT_TRUE(mark.open(QIODevice::WriteOnly));
-    }
+    void release(const QString& name) { releaseFakeTool(m_programFolder, name); }
 
     // An empty source file in the test's folder.
     QString source(const QString& name) {
