@@ -1,7 +1,12 @@
 #include "cli/language.h"
 
 #include <QCoreApplication>
+#include <QStringDecoder>
+#include <QStringEncoder>
 #include <QTranslator>
+
+#include <algorithm>
+#include <iterator>
 
 #include <clocale>
 #include <langinfo.h>
@@ -32,9 +37,58 @@ QByteArray codesetOfName(const QByteArray& locale) {
 } // namespace
 
 Language languageOf(const QByteArray& messagesLocale, const QByteArray& charset) {
-    const QByteArray set = charset.toLower().replace("-", "");
-    const bool utf8 = set == "utf8";
-    return {utf8 && messagesLocale.startsWith("zh"), utf8};
+    const bool utf8 = QByteArray(charset).toLower().replace("-", "") == "utf8";
+    return {messagesLocale.startsWith("zh"), utf8, charset};
+}
+
+QByteArray encodedText(const QString& text, const Language& language) {
+    if (language.utf8)
+        return text.toUtf8();
+    struct Fold {
+        char16_t wide;
+        const char* plain;
+    };
+    static constexpr Fold Folds[] = {{u'…', "..."}, {u'，', ", "}, {u'。', ". "}, {u'：', ": "},
+                                     {u'；', "; "}, {u'（', " ("}, {u'）', ") "}, {u'“', "\""},
+                                     {u'”', "\""},  {u'、', ", "}, {u'！', "! "}, {u'？', "? "}};
+    QString folded;
+    for (const QChar c : text) {
+        const auto* fold = std::find_if(std::begin(Folds), std::end(Folds),
+                                        [c](const Fold& f) { return f.wide == c.unicode(); });
+        if (fold == std::end(Folds))
+            folded += c;
+        else
+            folded += QLatin1String(fold->plain);
+    }
+    QStringEncoder encoder(language.charset.constData(), QStringConverter::Flag::Stateless);
+    QStringDecoder decoder(language.charset.constData(), QStringConverter::Flag::Stateless);
+    QByteArray encoded;
+    for (qsizetype i = 0; i < folded.size(); ++i) {
+        // One character at a time (two units for one beyond U+FFFF), so a missing one is found.
+        const qsizetype length = folded[i].isHighSurrogate() && i + 1 < folded.size() ? 2 : 1;
+        const QString character = folded.mid(i, length);
+        i += length - 1;
+        if (character[0].unicode() < 0x80) {
+            encoded += static_cast<char>(character[0].unicode());
+            continue;
+        }
+        QByteArray bytes;
+        if (encoder.isValid() && decoder.isValid()) {
+            bytes = encoder.encode(character);
+            // Some encoders put '?' for what they lack without saying so: read it back.
+            if (encoder.hasError() || QString(decoder.decode(bytes)) != character)
+                bytes.clear();
+            encoder.resetState();
+            decoder.resetState();
+        }
+        if (bytes.isEmpty()) {
+            for (const char byte : character.toUtf8())
+                bytes += QByteArray("\\x") +
+                         QByteArray::number(static_cast<unsigned char>(byte), 16).toUpper();
+        }
+        encoded += bytes;
+    }
+    return encoded;
 }
 
 Language systemLanguage() {

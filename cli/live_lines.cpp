@@ -172,7 +172,7 @@ void LiveLines::redraw(const QString& scrolled, const BatchCounts& counts) {
     const QString total = lastColumns(totalLine(counts), m_columns - 1, m_ellipsis);
     m_drawnWidths.push_back(columnsOf(total));
     text += total;
-    m_terminal.write(text.toUtf8());
+    m_terminal.write(m_encode(text));
 }
 
 } // namespace cli

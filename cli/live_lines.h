@@ -5,6 +5,7 @@
 #include <QIODevice>
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 namespace cli {
@@ -13,10 +14,16 @@ namespace cli {
 // and a total line below them, redrawn in place; finished files scroll up above them.
 class LiveLines : public BatchReport {
 public:
+    // How a text becomes the terminal's bytes.
+    using Encode = std::function<QByteArray(const QString&)>;
+
     // `columns`: the terminal's width, so that no line wraps. `ellipsis` marks a cut text:
     // "..." where the terminal's character set is not UTF-8.
-    LiveLines(QIODevice& terminal, int columns, QString ellipsis = QStringLiteral("…"))
-        : m_terminal(terminal), m_columns(columns), m_ellipsis(std::move(ellipsis)) {}
+    LiveLines(
+        QIODevice& terminal, int columns, QString ellipsis = QStringLiteral("…"),
+        Encode encode = [](const QString& text) { return text.toUtf8(); })
+        : m_terminal(terminal), m_columns(columns), m_ellipsis(std::move(ellipsis)),
+          m_encode(std::move(encode)) {}
 
     void started(const FileJob& job, const BatchCounts& counts) override;
     void progressed(const FileJob& job, const engine::ConversionProgress& progress,
@@ -38,6 +45,7 @@ private:
     QIODevice& m_terminal;
     int m_columns;
     QString m_ellipsis;
+    Encode m_encode;
     std::vector<Line> m_lines;
     BatchCounts m_counts;
     // The width in columns of each line of the block on screen, top to bottom.

@@ -74,8 +74,11 @@ bool isALiveTerminal(int fd) {
     return ::isatty(fd) == 1 && qgetenv("TERM") != "dumb";
 }
 
+// The user's language and character set, as found at the start.
+cli::Language g_language;
+
 void print(QFile& stream, const QString& text) {
-    stream.write(text.toUtf8());
+    stream.write(cli::encodedText(text, g_language));
 }
 
 int usageError(QFile& errors, const QString& reason) {
@@ -114,8 +117,8 @@ int main(int argc, char** argv) {
     QFile errors;
     // Straight to the descriptors: a script or scheduler reading the events sees each one as
     // it happens, not when a buffer fills.
-    const cli::Language language = cli::systemLanguage();
-    cli::useLanguage(language);
+    g_language = cli::systemLanguage();
+    cli::useLanguage(g_language);
     output.open(STDOUT_FILENO, QIODevice::WriteOnly | QIODevice::Unbuffered);
     errors.open(STDERR_FILENO, QIODevice::WriteOnly | QIODevice::Unbuffered);
 
@@ -176,8 +179,10 @@ int main(int argc, char** argv) {
     const bool live = !request.quiet && isALiveTerminal(STDERR_FILENO);
     const bool events = !request.quiet && !(live && ::isatty(STDOUT_FILENO) == 1);
     cli::EventLines eventLines(output);
-    cli::LiveLines liveLines(errors, cli::terminalColumns(STDERR_FILENO),
-                             language.utf8 ? QStringLiteral("…") : QStringLiteral("..."));
+    cli::LiveLines liveLines(
+        errors, cli::terminalColumns(STDERR_FILENO),
+        g_language.utf8 ? QStringLiteral("…") : QStringLiteral("..."),
+        [](const QString& text) { return cli::encodedText(text, g_language); });
     cli::ReportFanOut report;
     if (events)
         report.add(eventLines);

@@ -7,6 +7,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
+#include <QStringDecoder>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -538,7 +539,7 @@ TEST_F(ConvertProgram, SpeaksTheLanguageOfTheLocale) {
          "没有给出要转换的文件"},
         {{{"LC_ALL", "en_US.UTF-8"}}, "no such file", "no files to convert"},
         {{{"LC_ALL", "C.UTF-8"}}, "no such file", "no files to convert"},
-        {{{"LC_ALL", "zh_CN.GB18030"}}, "no such file", "no files to convert"},
+        {{{"LC_ALL", "C"}}, "no such file", "no files to convert"},
     };
     for (const Case& c : cases) {
         for (const auto& [name, value] : c.environment)
@@ -562,6 +563,21 @@ TEST_F(ConvertProgram, SpeaksTheLanguageOfTheLocale) {
     }
     qunsetenv("LC_MESSAGES");
     qunsetenv("LANG");
+
+    // A Chinese locale in GB18030: Chinese messages in that character set, ASCII punctuation.
+    qputenv("LC_ALL", "zh_CN.GB18030");
+    QProcess process;
+    process.start(program(), {"-p", "WAVE (WAV)"});
+    ASSERT_TRUE(process.waitForFinished(60000));
+    EXPECT_EQ(process.exitCode(), 2);
+    const QByteArray gb18030 = process.readAllStandardError();
+    QStringDecoder decoder("GB18030");
+    const QString decoded = decoder.decode(gb18030);
+    EXPECT_FALSE(decoder.hasError());
+    EXPECT_TRUE(decoded.contains(QStringLiteral("没有给出要转换的文件")))
+        << gb18030.toHex().toStdString();
+    EXPECT_TRUE(decoded.contains(QStringLiteral("查看用法. "))) << gb18030.toHex().toStdString();
+    EXPECT_FALSE(decoded.contains(QStringLiteral("。")));
 }
 
 // What bash offers after each typed text: options, preset names quoted as one word (after a
