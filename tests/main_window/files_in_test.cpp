@@ -164,6 +164,13 @@ TEST_F(FilesInTest, AQueueAsksOnceForAllAndListsWhatFailed) {
     EXPECT_EQ(look(), FinishedLook);
     EXPECT_TRUE(m_window->cmbConvert().isEnabled());
 
+    // Another preset makes the whole queue ready again, shown with its count.
+    selectPreset(QStringLiteral("WAVE (WAV)"));
+    EXPECT_EQ(look(), FileChosenLook);
+    EXPECT_EQ(m_window->txtFile().text(), files[0] + QStringLiteral(" 等 3 个文件"));
+    EXPECT_TRUE(status().isEmpty());
+    selectPreset(QStringLiteral("FLV (Flash Live Video)"));
+
     // Skipping all asks once and starts nothing.
     m_services.answerDialog(files);
     m_window->cmdConvertFile_Click();
