@@ -770,6 +770,10 @@ bool FrmConvert::eventFilter(QObject* watched, QEvent* event) {
         showLog();
         return true;
     }
+    // The status box draws no focus mark of its own: a heavier border shows the focus.
+    if (watched == m_lblStatus &&
+        (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
+        m_lblStatus->setLineWidth(event->type() == QEvent::FocusIn ? 2 : 1);
     const auto link = m_linkLabels.find(watched);
     if (link == m_linkLabels.end())
         return QWidget::eventFilter(watched, event);

@@ -194,6 +194,12 @@ TEST_F(ScreenReaderTest, TheLogIsReachedFromTheKeyboard) {
     ASSERT_FALSE(status.actions().isEmpty());
     EXPECT_EQ(status.actions()[0]->text(), QStringLiteral("查看转换日志"));
 
+    // Tab reaches the status box, which shows that it has the focus.
+    for (int i = 0; i < 20 && QApplication::focusWidget() != &status; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), &status);
+    EXPECT_EQ(status.lineWidth(), 2);
+
     QTest::keyClick(m_window.get(), Qt::Key_L, Qt::ControlModifier);
     ASSERT_NE(m_window->logDialog(), nullptr);
     EXPECT_TRUE(m_window->logDialog()->isVisible());
