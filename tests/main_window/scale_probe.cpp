@@ -1,6 +1,7 @@
 // Opens the window on whatever scale factor the environment gives (QT_SCALE_FACTOR) and prints
 // what the scale tests compare across processes, one "key value" line each: the device pixel
-// ratio, the face of the status text and the ink height of its glyphs in device pixels. With a
+// ratio, the face of the status text, the ink height of its glyphs in device pixels and whether a
+// click at the open button's middle, in the scaled window's coordinates, opened the dialog. With a
 // file name as argument it also saves the window as drawn, at device pixels.
 #include "host/qt/qt_timer.h"
 #include "main_window/application_look.h"
@@ -12,6 +13,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <cmath>
 #include <cstdio>
@@ -58,6 +60,10 @@ int main(int argc, char** argv) {
     std::printf("ratio %.2f\n", ratio);
     std::printf("face %s\n", qPrintable(QFontInfo(status.font()).family()));
     std::printf("status-ink %d\n", inkHeight(status.grab().toImage(), inset));
+    QWidget& open = window.cmdConvertFile().widget();
+    QTest::mouseMove(&open, open.rect().center());
+    QTest::mouseClick(&open, Qt::LeftButton, Qt::NoModifier, open.rect().center());
+    std::printf("click-opens-dialog %d\n", static_cast<int>(services.filters.size()));
     if (argc > 1 && !window.grab().save(QString::fromLocal8Bit(argv[1])))
         return 1;
     return 0;

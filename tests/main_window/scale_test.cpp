@@ -40,6 +40,8 @@ TEST(SongFaces, BitmapsAtRatioOneOnlyOutlinesElsewhere) {
     }
 }
 
+// The status text grows with the factor, and a click in the scaled window reaches the button
+// under it.
 TEST(Scale, TheStatusTextGrowsWithTheScaleFactorInAnOutlineFace) {
     const QMap<QString, QString> one = probe("1");
     const QMap<QString, QString> half = probe("1.5");
@@ -50,6 +52,9 @@ TEST(Scale, TheStatusTextGrowsWithTheScaleFactorInAnOutlineFace) {
     EXPECT_EQ(one.value(QStringLiteral("face")), QStringLiteral("WenQuanYi Bitmap Song"));
     EXPECT_EQ(half.value(QStringLiteral("face")), QStringLiteral("AR PL UMing CN"));
     EXPECT_EQ(two.value(QStringLiteral("face")), QStringLiteral("AR PL UMing CN"));
+
+    for (const auto* values : {&one, &half, &two})
+        EXPECT_EQ(values->value(QStringLiteral("click-opens-dialog")), QStringLiteral("1"));
 
     const double ink = one.value(QStringLiteral("status-ink")).toDouble();
     ASSERT_GE(ink, 8) << "no text measured at scale 1";
