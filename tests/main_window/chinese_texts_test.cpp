@@ -6,6 +6,8 @@
 #include "presets/preset_table.h"
 #include "window_fixture.h"
 
+#include <QAction>
+#include <QMenu>
 #include <QRegularExpression>
 
 #include <fstream>
@@ -64,6 +66,8 @@ public:
         add(m_window->windowTitle());
         for (const QWidget* widget : m_window->findChildren<QWidget*>())
             add(widget->toolTip());
+        for (const QAction* action : m_window->saveMenu().menu().actions())
+            add(action->text());
         for (const ShownMessage& message : m_services.messages)
             add(message.text);
         for (const AskedQuestion& question : m_services.questions)
@@ -246,6 +250,21 @@ void queueOfFailures(ChineseTextsTest& t) {
     ASSERT_TRUE(waitUntil([&] { return !t.m_services.messages.empty(); }));
 }
 
+// Results sent to a chosen folder that is gone by the start; the menu's texts and the save
+// location's tooltip along the way.
+void chosenFolderGone(ChineseTextsTest& t) {
+    t.installFakeTool(Success);
+    t.openWindow();
+    const QString folder = t.inTop(QStringLiteral("results"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    t.m_services.answerFolderDialog(folder);
+    t.m_window->saveMenu().chooseFolder().trigger();
+    t.collect();
+    ASSERT_TRUE(QDir(folder).removeRecursively());
+    t.start(t.source(QStringLiteral("clip.wav")));
+    ASSERT_EQ(t.m_services.messages.size(), 1u); // the folder is named, nothing starts
+}
+
 // Nothing on the desktop opens the folder or the pages.
 void nothingOpens(ChineseTextsTest& t) {
     t.openWindow();
@@ -289,6 +308,7 @@ const TextsCase Cases[] = {
     {"Stopped", stopped, "已停止解码"},
     {"QueueOfFailures", queueOfFailures, nullptr},
     {"NothingOpens", nothingOpens, nullptr},
+    {"ChosenFolderGone", chosenFolderGone, nullptr},
     {"FolderNotMadeYet", folderNotMadeYet, nullptr},
 };
 
