@@ -99,6 +99,25 @@ TEST_F(PackageTest, ProgramFolderHoldsTheProgramItsToolAndWhatTheWindowLoads) {
     }
 }
 
+// Debian's hardening in every program: the tool parses untrusted media.
+TEST_F(PackageTest, EveryProgramIsHardened) {
+    for (const char* program :
+         {"usr/lib/brevox/brevox", "usr/lib/brevox/brevox.dll", "usr/lib/brevox/brevox-convert"}) {
+        SCOPED_TRACE(program);
+        const QString file = inRoot(QString::fromLatin1(program));
+        // PIE, stack protector, fortified functions, read-only relocations, immediate binding.
+        // Control-flow protection is looked for below: Debian 12's C start files carry no
+        // IBT/SHSTK marking, so the linker rightly leaves it off the whole program.
+        const Finished checked = run(QStringLiteral("hardening-check"), {"--nocfprotection", file});
+        EXPECT_EQ(checked.exitCode, 0) << checked.output.toStdString();
+        // Our own code, compiled with -fcf-protection, enters its functions through ENDBR64.
+        const Finished code =
+            run(QStringLiteral("objdump"), {"--disassemble", "--no-show-raw-insn", file});
+        ASSERT_EQ(code.exitCode, 0) << code.output.left(2000).toStdString();
+        EXPECT_GT(code.output.count("endbr64"), 100);
+    }
+}
+
 TEST_F(PackageTest, TheCommandsOnPathLinkIntoTheProgramFolder) {
     for (const char* program : {"brevox", "brevox-convert"}) {
         const QFileInfo link(inRoot(QStringLiteral("usr/bin/") + QLatin1String(program)));
