@@ -99,6 +99,91 @@ TEST_F(PackageTest, ProgramFolderHoldsTheProgramItsToolAndWhatTheWindowLoads) {
     }
 }
 
+TEST_F(PackageTest, DescriptionSaysWhatThePackageHoldsWrappedAsDebianShowsIt) {
+    const QStringList lines = controlField("Description").split(QLatin1Char('\n'));
+    ASSERT_GT(lines.size(), 3);
+    EXPECT_EQ(lines.first(), QStringLiteral("audio and video converter with a Chinese interface"));
+    for (const QString& line : lines.mid(1)) {
+        EXPECT_TRUE(line.startsWith(QLatin1Char(' '))) << line.toStdString();
+        EXPECT_LE(line.size(), 80) << line.toStdString();
+    }
+    const QString body = lines.mid(1).join(QLatin1Char('\n'));
+    EXPECT_TRUE(body.contains(QStringLiteral("brevox, the window program"))) << body.toStdString();
+    EXPECT_TRUE(body.contains(QStringLiteral("brevox-convert, the batch converter")))
+        << body.toStdString();
+}
+
+// The copyright file read by python3-debian's strict parser of Debian's machine-readable
+// format: the licence that covers each kind of the project's files, and every licence's text.
+TEST_F(PackageTest, CopyrightIsMachineReadableAndNamesEachLicence) {
+    const char* const reader = R"py(
+import sys
+from debian.copyright import Copyright
+with open(sys.argv[1], encoding="utf-8") as file:
+    copyright = Copyright(file, strict=True)
+print(copyright.header.format)
+texts = {p.license.synopsis for p in copyright.all_license_paragraphs() if p.license.text}
+for paragraph in copyright.all_files_paragraphs():
+    if not paragraph.license.text and paragraph.license.synopsis not in texts:
+        print("no text for", paragraph.license.synopsis)
+for name in sys.argv[2:]:
+    print(name, copyright.find_files_paragraph(name).license.synopsis)
+)py";
+    const Finished read =
+        run(QStringLiteral("/usr/bin/python3"),
+            {"-c", reader, inRoot(QStringLiteral("usr/share/doc/brevox/copyright")),
+             "main_window/frm_convert.cpp", "tool/main.cpp", "resources/pictures/banner.png",
+             "packaging/icons/48.png", "packaging/org.brevox.Brevox.metainfo.xml"});
+    EXPECT_EQ(read.exitCode, 0);
+    EXPECT_EQ(QString::fromUtf8(read.output).split(QLatin1Char('\n'), Qt::SkipEmptyParts),
+              QStringList({"https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/",
+                           "main_window/frm_convert.cpp GPL-2+", "tool/main.cpp GPL-2+",
+                           "resources/pictures/banner.png GPL-2+", "packaging/icons/48.png GPL-2+",
+                           "packaging/org.brevox.Brevox.metainfo.xml CC0-1.0"}));
+}
+
+// The changelog as dpkg reads it: this package's name, version and maintainer.
+TEST_F(PackageTest, ChangelogIsInDebiansFormatForThisVersion) {
+    const Finished unpacked =
+        run(QStringLiteral("gzip"), {"--decompress", "--stdout",
+                                     inRoot(QStringLiteral("usr/share/doc/brevox/changelog.gz"))});
+    ASSERT_EQ(unpacked.exitCode, 0) << unpacked.output.toStdString();
+    const QString changelog = s_work->filePath(QStringLiteral("changelog"));
+    QFile file(changelog);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(unpacked.output);
+    file.close();
+    struct Field {
+        const char* changelogField;
+        const char* controlField;
+    };
+    for (const Field& field : {Field{"Source", "Package"}, Field{"Version", "Version"},
+                               Field{"Maintainer", "Maintainer"}}) {
+        const Finished parsed = run(QStringLiteral("dpkg-parsechangelog"),
+                                    {"--file", changelog, "--show-field", field.changelogField});
+        EXPECT_EQ(parsed.exitCode, 0);
+        EXPECT_EQ(QString::fromUtf8(parsed.output).trimmed(), controlField(field.controlField))
+            << field.changelogField;
+    }
+}
+
+// The program's own licence in the AppStream data and the help page, the full text in LICENSE.
+TEST_F(PackageTest, TheProgramsOwnLicenceIsSaid) {
+    const auto text = [](const QString& path) {
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+        return QString::fromUtf8(file.readAll());
+    };
+    EXPECT_TRUE(
+        text(inRoot(QStringLiteral("usr/share/metainfo/org.brevox.Brevox.metainfo.xml")))
+            .contains(QStringLiteral("<project_license>GPL-2.0-or-later</project_license>")));
+    EXPECT_TRUE(text(inRoot(QStringLiteral(BREVOX_HELP_PAGES "/licence.html")))
+                    .contains(QStringLiteral("GNU 通用公共许可证（GNU GPL）第 2 版")));
+    const QString gpl2 = text(QStringLiteral("/usr/share/common-licenses/GPL-2"));
+    ASSERT_FALSE(gpl2.isEmpty());
+    EXPECT_TRUE(text(QStringLiteral(BREVOX_SOURCE_DIR "/LICENSE")).endsWith(gpl2));
+}
+
 // Debian's hardening in every program: the tool parses untrusted media.
 TEST_F(PackageTest, EveryProgramIsHardened) {
     for (const char* program :
@@ -140,9 +225,13 @@ TEST_F(PackageTest, DependenciesComeFromTheProgramsLibrariesAndTheFonts) {
     const QString depends = controlField("Depends");
     for (const char* needed :
          {"libavcodec", "libavformat", "libavfilter", "libqt6widgets6", "libopencore-amrnb0",
-          "fonts-arphic-uming", "fonts-dejavu-core", "xfonts-wqy", "qt6-translations-l10n"})
+          "fonts-arphic-uming", "fonts-dejavu-core", "qt6-translations-l10n"})
         EXPECT_TRUE(depends.contains(QString::fromLatin1(needed)))
             << needed << " in " << depends.toStdString();
+    // Debian lets no package depend on an X font package; the window's bitmap face is
+    // recommended (installed by default), and without it the window draws with AR PL UMing.
+    EXPECT_FALSE(depends.contains(QStringLiteral("xfonts-wqy"))) << depends.toStdString();
+    EXPECT_TRUE(controlField("Recommends").contains(QStringLiteral("xfonts-wqy")));
     EXPECT_EQ(controlField("Package"), QStringLiteral("brevox"));
     EXPECT_EQ(
         controlField("Architecture"),
