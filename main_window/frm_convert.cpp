@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QCursor>
 #include <QDir>
 #include <QDragEnterEvent>
@@ -761,6 +762,19 @@ void FrmConvert::dropEvent(QDropEvent* event) {
                 openIncoming(incoming);
         },
         Qt::QueuedConnection);
+}
+
+// The folder button is disabled until a file is chosen, and a disabled button passes its right
+// click on to the window; where results go can be chosen before any file all the same.
+void FrmConvert::contextMenuEvent(QContextMenuEvent* event) {
+    QWidget& button = m_cmdConvertSave->widget();
+    if (event->reason() == QContextMenuEvent::Mouse &&
+        button.rect().contains(button.mapFrom(this, event->pos()))) {
+        m_saveMenu->popUp(event->globalPos());
+        event->accept();
+        return;
+    }
+    QWidget::contextMenuEvent(event);
 }
 
 // The status box opens the log on a double click. The link labels: a click or Enter opens them;

@@ -7,7 +7,8 @@
 
 namespace main_window {
 
-SaveMenu::SaveMenu(QWidget& button, Handlers handlers) : m_menu(new QMenu(&button)) {
+// The menu belongs to the window: a child of the button would be disabled with it.
+SaveMenu::SaveMenu(QWidget& button, Handlers handlers) : m_menu(new QMenu(button.window())) {
     m_chooseFolder = m_menu->addAction(QStringLiteral("更改保存位置…"));
     m_besideSource = m_menu->addAction(QStringLiteral("保存到源文件所在文件夹"));
     m_besideSource->setCheckable(true);
@@ -34,8 +35,12 @@ void SaveMenu::showBesideSource(bool inUse) {
     m_besideSource->setChecked(inUse);
 }
 
+void SaveMenu::popUp(const QPoint& globalPosition) {
+    m_menu->popup(globalPosition);
+}
+
 void SaveMenu::popUpBelow(QWidget& button) {
-    m_menu->popup(button.mapToGlobal(QPoint(0, button.height())));
+    popUp(button.mapToGlobal(QPoint(0, button.height())));
 }
 
 } // namespace main_window

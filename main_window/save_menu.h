@@ -4,6 +4,7 @@
 
 class QAction;
 class QMenu;
+class QPoint;
 class QWidget;
 
 namespace main_window {
@@ -25,13 +26,15 @@ public:
     QAction& chooseFolder() { return *m_chooseFolder; }
     QAction& besideSource() { return *m_besideSource; }
     QAction& restoreDefault() { return *m_restoreDefault; }
+    // Opens the menu at a point of the screen.
+    void popUp(const QPoint& globalPosition);
     // Marks the entry of the place now in use.
     void showBesideSource(bool inUse);
 
 private:
     void popUpBelow(QWidget& button);
 
-    QMenu* m_menu; // owned by the button
+    QMenu* m_menu; // owned by the button's window
     QAction* m_chooseFolder;
     QAction* m_besideSource;
     QAction* m_restoreDefault;

@@ -85,6 +85,25 @@ TEST_F(SavePlaceTest, TheMenuOpensByRightClickContextMenuKeyAndShiftF10) {
     EXPECT_TRUE(m_services.opened.isEmpty());
 }
 
+// Before any file the folder button is disabled, yet a right click on it offers the menu.
+TEST_F(SavePlaceTest, TheMenuIsOfferedBeforeAnyFileIsChosen) {
+    m_window->show();
+    QWindow* window = m_window->windowHandle();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    m_window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    QWidget& button = m_window->cmdConvertSave().widget();
+    ASSERT_FALSE(m_window->cmdConvertSave().isEnabled());
+    QTest::mouseClick(window, Qt::RightButton, {}, button.mapTo(m_window.get(), QPoint(5, 5)));
+    EXPECT_TRUE(waitUntil([&] { return menu().isVisible(); }, 2000));
+    menu().hide();
+    // Elsewhere on the window a right click offers nothing.
+    QTest::mouseClick(window, Qt::RightButton, {}, QPoint(2, 2));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(menu().isVisible());
+    EXPECT_TRUE(m_services.opened.isEmpty());
+}
+
 TEST_F(SavePlaceTest, AChosenFolderTakesTheResultsIsRememberedAndOpened) {
     EXPECT_EQ(saveTip(), QStringLiteral("保存到：") + m_window->outputFolder());
     choose(sourceFolder() + QStringLiteral("/song.wav"));
