@@ -113,12 +113,12 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i)
         arguments << QByteArray(argv[i]);
     QCoreApplication application(argc, argv);
+    g_language = cli::systemLanguage();
+    cli::useLanguage(g_language);
     QFile output;
     QFile errors;
     // Straight to the descriptors: a script or scheduler reading the events sees each one as
     // it happens, not when a buffer fills.
-    g_language = cli::systemLanguage();
-    cli::useLanguage(g_language);
     output.open(STDOUT_FILENO, QIODevice::WriteOnly | QIODevice::Unbuffered);
     errors.open(STDERR_FILENO, QIODevice::WriteOnly | QIODevice::Unbuffered);
 

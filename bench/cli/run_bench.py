@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """brevox-convert against its peers, in the same run, the two sides taking turns run by run;
-medians of the wall times.
+medians of the wall times, and the mean processor time (user and system) of a run.
 
   overhead  one 1 s WAV to MP3: brevox-convert against the tool alone on the same command line
   tones     24 one-second WAVs to MP3, --jobs 2, against Debian's ffmpeg one file after another
@@ -10,6 +10,7 @@ usage: run_bench.py CONVERT [overhead|tones|clips|all] [--runs N] [--preset NAME
 """
 import argparse
 import os
+import resource
 import shutil
 import statistics
 import subprocess
@@ -48,21 +49,30 @@ def make_clip(path, index):
                  "-c:a", "aac", "-b:a", "128k"])
 
 
-def timed(commands):
-    """Wall seconds of running the commands one after another; each must succeed."""
-    started = time.monotonic()
+def processor_seconds():
+    used = resource.getrusage(resource.RUSAGE_CHILDREN)
+    return used.ru_utime + used.ru_stime
+
+
+def timed(commands, processor):
+    """Wall seconds of running the commands one after another; each must succeed. The
+    processor seconds (user and system) they took are added to processor[0]."""
+    started, before = time.monotonic(), processor_seconds()
     for command in commands:
         subprocess.run(command, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
                        stderr=subprocess.DEVNULL, check=True)
+    processor[0] += processor_seconds() - before
     return time.monotonic() - started
 
 
 def interleaved(runs, ours, peer):
+    """Wall seconds of each run of both sides, and the mean processor seconds of a run."""
     ours_runs, peer_runs = [], []
+    ours_processor, peer_processor = [0.0], [0.0]
     for _ in range(runs):
-        ours_runs.append(timed(ours))
-        peer_runs.append(timed(peer))
-    return ours_runs, peer_runs
+        ours_runs.append(timed(ours, ours_processor))
+        peer_runs.append(timed(peer, peer_processor))
+    return ours_runs, peer_runs, ours_processor[0] / runs, peer_processor[0] / runs
 
 
 def listed(runs):
@@ -95,10 +105,11 @@ def overhead(args, work):
     alone = [[tool] + arguments[:-1] + [os.path.join(work, "alone.mp3")]]
     ours = [[args.convert, "-q", "-y", "-p", MP3, "-o", out, source]]
     runs = max(args.runs, 10)
-    ours_runs, tool_runs = interleaved(runs, ours, alone)
+    ours_runs, tool_runs, ours_cpu, tool_cpu = interleaved(runs, ours, alone)
     mine, theirs = statistics.median(ours_runs), statistics.median(tool_runs)
     print("| one 1 s WAV to MP3 | brevox-convert %.3f s | tool alone %.3f s | overhead %.0f ms |"
-          % (mine, theirs, 1000 * (mine - theirs)))
+          " processor %.3f s against %.3f s |"
+          % (mine, theirs, 1000 * (mine - theirs), ours_cpu, tool_cpu))
     print("tool arguments: %s" % " ".join(arguments[1:]))
     print("runs: brevox-convert %s; tool %s" % (listed(ours_runs), listed(tool_runs)))
 
@@ -113,10 +124,10 @@ def batch(args, work, preset, sources, jobs):
             + peer_options(extension, options, CLIP_SIZE)
             + [os.path.join(peer_out, "f%d%s" % (index, extension))]
             for index, source in enumerate(sources)]
-    ours_runs, peer_runs = interleaved(args.runs, ours, peer)
+    ours_runs, peer_runs, ours_cpu, peer_cpu = interleaved(args.runs, ours, peer)
     mine, theirs = statistics.median(ours_runs), statistics.median(peer_runs)
-    print("| %s | %d files | %d | %.2f | %.2f | %.2f |"
-          % (preset, len(sources), jobs, mine, theirs, mine / theirs))
+    print("| %s | %d files | %d | %.2f | %.2f | %.2f | %.2f | %.2f |"
+          % (preset, len(sources), jobs, mine, theirs, mine / theirs, ours_cpu, peer_cpu))
     print("runs: brevox-convert %s; ffmpeg %s" % (listed(ours_runs), listed(peer_runs)))
 
 
