@@ -225,6 +225,34 @@ INSTANTIATE_TEST_SUITE_P(
                      "mp3"}),
     [](const testing::TestParamInfo<ArgumentCase>& row) { return row.param.name; });
 
+// Mean brightness of the first picture's top 8 rows.
+double topRowsLuma(const QString& file) {
+    QProcess process;
+    process.start(QStringLiteral("ffmpeg"),
+                  {"-v", "error", "-i", file, "-vf", "crop=iw:8:0:0,format=gray", "-frames:v", "1",
+                   "-f", "rawvideo", "-"});
+    process.waitForFinished(60000);
+    const QByteArray pixels = process.readAllStandardOutput();
+    double sum = 0;
+    for (const char pixel : pixels)
+        sum += static_cast<unsigned char>(pixel);
+    return pixels.isEmpty() ? -1 : sum / pixels.size();
+}
+
+TEST_F(ConvertProgram, AWidePictureKeepsItsShapeUnlessStretchIsAsked) {
+    ffmpeg({"-i", "color=white:size=320x180:rate=25:duration=0.4", "-c:v", "mpeg4",
+            input("wide.avi")});
+    const Finished kept =
+        run({"--preset", "QuickTime MOV", "--output", outputFolder(), input("wide.avi")});
+    ASSERT_EQ(kept.exitCode, 0) << kept.errors.toStdString();
+    // Black bars above and below the 16:9 picture in the 4:3 frame.
+    EXPECT_LT(topRowsLuma(output("wide.mov")), 40);
+    const Finished stretched = run({"--stretch", "--overwrite", "--preset", "QuickTime MOV",
+                                    "--output", outputFolder(), input("wide.avi")});
+    ASSERT_EQ(stretched.exitCode, 0) << stretched.errors.toStdString();
+    EXPECT_GT(topRowsLuma(output("wide.mov")), 200);
+}
+
 TEST_F(ConvertProgram, ABatchWithOneBadFileConvertsTheRestAndReportsTheFailure) {
     QStringList sources;
     for (const char* name : {"一.wav", "two 2.wav", "three.wav"})
