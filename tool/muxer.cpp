@@ -186,6 +186,8 @@ int Muxer::addStream(const PacketEncoder& encoder) {
     }
     encoder.describe(stream->codecpar);
     stream->time_base = encoder.timeBase();
+    // Matroska writes the shown size from the stream's pixel shape, not the codec's.
+    stream->sample_aspect_ratio = stream->codecpar->sample_aspect_ratio;
     m_lastDts.push_back(AV_NOPTS_VALUE);
     return stream->index;
 }

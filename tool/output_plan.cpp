@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
 #include <map>
 #include <string_view>
 
@@ -211,6 +212,16 @@ const AVCodec* defaultEncoder(const AVOutputFormat* format, const std::string& d
     return avcodec_find_encoder(id);
 }
 
+// RealMedia and Flash video have no field for the shape of a pixel, nor have their codecs.
+bool holdsPixelShape(AVCodecID codec) {
+    return codec != AV_CODEC_ID_RV10 && codec != AV_CODEC_ID_RV20 && codec != AV_CODEC_ID_FLV1;
+}
+
+// Unknown counts as square.
+bool isSquare(AVRational sampleAspect) {
+    return sampleAspect.num <= 0 || sampleAspect.den <= 0 || sampleAspect.num == sampleAspect.den;
+}
+
 int evenAtLeastTwo(int value) {
     return std::max(2, value & ~1);
 }
@@ -295,6 +306,15 @@ VideoPlan planVideo(const ToolOptions& options, const VideoSource& source, const
                 fitWithin(shape, uprightHeight, bound.width, bound.height);
             squarePixels = true;
         }
+    }
+    if (!squarePixels && !holdsPixelShape(encoder->id) && !isSquare(source.sampleAspect)) {
+        // Kept as stored, such a picture would be shown squeezed: its shown width is made of
+        // square pixels instead.
+        const double shape =
+            displayShape(source.width, source.height, source.sampleAspect, source.rotation);
+        std::tie(wantedWidth, wantedHeight) =
+            fitWithin(shape, uprightHeight, std::numeric_limits<int>::max(), uprightHeight);
+        squarePixels = true;
     }
     std::tie(plan.width, plan.height) = allowedSize(encoder->id, wantedWidth, wantedHeight);
     if (plan.width != wantedWidth || plan.height != wantedHeight) {

@@ -78,4 +78,31 @@ TEST_F(PictureGeometry, PictureTooLargeForMpeg1KeepsItsDisplayAspect) {
     EXPECT_NEAR(av_q2d(info.video->displayAspect), 2.0, 0.02);
 }
 
+// Where the source's size is kept, its pixel shape goes with it: stored where the output can
+// hold it, or made square where it cannot.
+TEST_F(PictureGeometry, KeptSizeKeepsThePixelShape) {
+    const auto input = m_folder / "wide_pixels.mp4";
+    // Stored 4:3 with wide pixels, shown 16:9.
+    runFfmpeg({"-f", "lavfi", "-i", "testsrc2=size=240x180:rate=25:duration=0.4,setsar=4/3", "-c:v",
+               "libx264", "-pix_fmt", "yuv420p", input.string()});
+    struct Case {
+        const char* extension;
+        const char* options;
+    };
+    const Case cases[] = {
+        {"webm", "-vcodec libvpx-vp9 -crf 32 -speed 6"},
+        {"rm", "-vcodec rv20 -deinterlace -sameq -ar 44100 -ac 2"},
+        {"wmv", "-vcodec wmv2 -deinterlace -sameq -ar 44100 -ac 2"},
+        {"mp4", "-vcodec h264 -crf 22"},
+    };
+    for (const Case& c : cases) {
+        const auto output = m_folder / (std::string("kept.") + c.extension);
+        const ToolRun run = runConversion(input, c.options, output);
+        ASSERT_EQ(run.exitCode, 0) << c.extension << "\n" << run.output;
+        const MediaInfo info = probeMedia(output);
+        ASSERT_TRUE(info.video.has_value()) << c.extension;
+        EXPECT_NEAR(av_q2d(info.video->displayAspect), 16.0 / 9.0, 0.03) << c.extension;
+    }
+}
+
 } // namespace
