@@ -116,7 +116,7 @@ QString extensionOf(const presets::Preset& preset) {
 FrmConvert::FrmConvert(WindowServices& services, std::unique_ptr<common::Timer> tmrAVC,
                        const WindowPlaces& places, const graphics::SystemPalette& palette)
     : m_services(services), m_tmrAVC(std::move(tmrAVC)), m_palette(palette),
-      m_programFolder(places.programFolder),
+      m_programFolder(places.programFolder), m_helpFolder(places.helpFolder),
       m_outputFolder(output_folder::outputFolder(places.programFolder)),
       m_recentFolder(places.settingsFile), m_savedChoices(places.settingsFile),
       m_saveLocation(m_savedChoices.saveLocation()) {
@@ -263,8 +263,7 @@ QString FrmConvert::outputFolder() const {
 QString FrmConvert::linkTarget(const QString& labelName) const {
     for (const LinkTarget& link : LinkTargets)
         if (labelName == QLatin1String(link.label))
-            return QDir(m_programFolder)
-                .filePath(QStringLiteral("help/") + QString::fromLatin1(link.page));
+            return QDir(m_helpFolder).filePath(QString::fromLatin1(link.page));
     return {};
 }
 

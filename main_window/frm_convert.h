@@ -32,9 +32,10 @@ namespace main_window {
 
 // Where the window finds its parts.
 struct WindowPlaces {
-    QString programFolder;  // brevox.dll, the help pages and, when writable, the output folder
+    QString programFolder;  // brevox.dll and, in a writable copy not installed, the output folder
     QString definitionFile; // the window's controls and their saved state
     QString settingsFile;   // the user's own settings: the last folder, preset and save place
+    QString helpFolder;     // the help pages the link labels open
 };
 
 // The program's title: the window caption and the caption of every message box.
@@ -142,6 +143,7 @@ private:
     std::unique_ptr<common::Timer> m_tmrAVC;
     const graphics::SystemPalette& m_palette;
     QString m_programFolder;
+    QString m_helpFolder;
     QString m_outputFolder;
     RecentFolder m_recentFolder;
     SavedChoices m_savedChoices;

@@ -7,6 +7,7 @@
 #include "main_window/qt_window_services.h"
 #include "main_window/recent_folder.h"
 #include "main_window/startup_failure.h"
+#include "output_folder/program_layout.h"
 
 #include <QApplication>
 #include <QDir>
@@ -21,10 +22,12 @@ int main(int argc, char** argv) {
     main_window::loadQtTranslations();
     const graphics::SystemPalette palette = host_qt::desktopPalette();
     main_window::QtWindowServices services;
-    const QDir programFolder(QCoreApplication::applicationDirPath());
-    const main_window::WindowPlaces places{
-        programFolder.path(), programFolder.filePath(QStringLiteral("resources/frm_convert.json")),
-        main_window::RecentFolder::defaultSettingsFile()};
+    // Its definition and help pages beside it in a build, under <prefix>/share when installed.
+    const output_folder::ProgramLayout layout =
+        output_folder::programLayout(QCoreApplication::applicationDirPath());
+    const main_window::WindowPlaces places{layout.programFolder, layout.definitionFile,
+                                           main_window::RecentFolder::defaultSettingsFile(),
+                                           layout.helpFolder};
     std::unique_ptr<main_window::FrmConvert> window;
     try {
         window = std::make_unique<main_window::FrmConvert>(

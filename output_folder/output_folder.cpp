@@ -1,5 +1,7 @@
 #include "output_folder/output_folder.h"
 
+#include "output_folder/program_layout.h"
+
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
@@ -16,15 +18,19 @@ const QString ProgramName = QStringLiteral("Brevox 媒体转换器");
 
 } // namespace
 
-QString outputFolderFor(const QString& programFolder, bool programFolderWritable,
+QString outputFolderFor(const QString& programFolder, bool besideProgram,
                         const QString& videosFolder) {
-    const QDir base = programFolderWritable ? QDir(programFolder)
-                                            : QDir(QDir(videosFolder).filePath(ProgramName));
+    const QDir base =
+        besideProgram ? QDir(programFolder) : QDir(QDir(videosFolder).filePath(ProgramName));
     return base.filePath(MediaName) + QDir::separator();
 }
 
 QString outputFolder(const QString& programFolder) {
-    return outputFolderFor(programFolder, isWritableFolder(programFolder),
+    // Installed-ness comes from the layout: root may write anywhere, yet an installed copy's
+    // folder belongs to the package manager.
+    const bool besideProgram =
+        !programLayout(programFolder).installed && isWritableFolder(programFolder);
+    return outputFolderFor(programFolder, besideProgram,
                            QStandardPaths::writableLocation(QStandardPaths::MoviesLocation));
 }
 

@@ -4,15 +4,15 @@
 
 namespace output_folder {
 
-// Where converted files go. The program's folder followed by "Media" when the user may write
-// there (the portable layout, as in a build); otherwise "Media" in the program's own folder
-// under the user's videos folder, since an installed program's folder is not the user's.
-// Each result ends in a separator.
-QString outputFolderFor(const QString& programFolder, bool programFolderWritable,
+// Where converted files go: the program's folder followed by "Media" when results go beside
+// the program (a build or a portable copy); otherwise "Media" in the program's own folder under
+// the user's videos folder. Each result ends in a separator.
+QString outputFolderFor(const QString& programFolder, bool besideProgram,
                         const QString& videosFolder);
 
-// The same rule with this machine's answers: whether the program's folder is writable for this
-// process, and the user's videos folder (XDG).
+// The same rule with this machine's answers: results go beside the program when its copy is
+// not installed (see program_layout.h) and this process may write there, whoever runs it; else
+// into the user's videos folder (XDG).
 QString outputFolder(const QString& programFolder);
 
 // Whether this process may create files in the folder. Root passes every permission check,

@@ -196,7 +196,8 @@ int main(int argc, char** argv) {
         return std::make_unique<main_window::FrmConvert>(
             services, std::make_unique<host_qt::QtTimer>(),
             main_window::WindowPlaces{program, definition,
-                                      top.filePath(QStringLiteral("brevox.conf"))},
+                                      top.filePath(QStringLiteral("brevox.conf")),
+                                      program + QStringLiteral("/help")},
             graphics::SystemPalette::classic());
     };
 

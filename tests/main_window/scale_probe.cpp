@@ -47,7 +47,8 @@ int main(int argc, char** argv) {
         services, std::make_unique<host_qt::QtTimer>(),
         main_window::WindowPlaces{top.filePath(QStringLiteral("program")),
                                   QStringLiteral(BREVOX_DEFINITION_FILE),
-                                  top.filePath(QStringLiteral("brevox.conf"))},
+                                  top.filePath(QStringLiteral("brevox.conf")),
+                                  top.filePath(QStringLiteral("program/help"))},
         graphics::SystemPalette::classic());
     window.show();
     QLabel& status = window.lblStatus();

@@ -101,7 +101,8 @@ protected:
     void openWindow(const QString& definitionFile = QStringLiteral(BREVOX_DEFINITION_FILE)) {
         m_window = std::make_unique<main_window::FrmConvert>(
             m_services, std::make_unique<host_qt::QtTimer>(),
-            main_window::WindowPlaces{m_programFolder, definitionFile, settingsFile()},
+            main_window::WindowPlaces{m_programFolder, definitionFile, settingsFile(),
+                                      QDir(m_programFolder).filePath(QStringLiteral("help"))},
             graphics::SystemPalette::classic());
     }
 

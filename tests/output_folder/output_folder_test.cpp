@@ -1,4 +1,5 @@
-// Where converted files go: beside a writable program folder, else in the user's videos folder.
+// Where converted files go: beside a program folder that is not installed and is writable, else
+// in the user's videos folder.
 #include "output_folder/output_folder.h"
 
 #include <QDir>
@@ -17,7 +18,7 @@ using output_folder::outputFolderFor;
 
 struct RuleCase {
     const char* programFolder;
-    bool writable;
+    bool besideProgram;
     const char* videosFolder;
     const char* expected;
 };
@@ -26,7 +27,7 @@ class OutputFolderRule : public testing::TestWithParam<RuleCase> {};
 
 TEST_P(OutputFolderRule, PicksThePortableOrTheUsersFolder) {
     const RuleCase& c = GetParam();
-    EXPECT_EQ(outputFolderFor(QString::fromUtf8(c.programFolder), c.writable,
+    EXPECT_EQ(outputFolderFor(QString::fromUtf8(c.programFolder), c.besideProgram,
                               QString::fromUtf8(c.videosFolder)),
               QString::fromUtf8(c.expected));
 }
@@ -38,7 +39,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, OutputFolderRule,
                                       "/home/li/brevox/build/bin/Media/"},
                              RuleCase{"/home/li/便携 程序/", true, "/home/li/Videos",
                                       "/home/li/便携 程序/Media/"},
-                             // Installed: the program's folder belongs to the system.
+                             // Installed, or not writable: the program's folder is not the
+                             // user's.
                              RuleCase{"/usr/lib/brevox", false, "/home/li/Videos",
                                       "/home/li/Videos/Brevox 媒体转换器/Media/"},
                              RuleCase{"/usr/lib/brevox", false, "/home/li/视频/",
@@ -80,6 +82,17 @@ TEST_F(UsersVideosFolder, AProgramFolderNobodyCanWriteSendsOutputToTheVideosFold
 
 TEST_F(UsersVideosFolder, AWritableProgramFolderKeepsItsOwnMedia) {
     EXPECT_EQ(outputFolder(m_home.path()), m_home.filePath(QStringLiteral("Media/")));
+}
+
+// Made by the test, so writable by it, root or not: the layout alone says it is installed.
+TEST_F(UsersVideosFolder, AnInstalledCopyWritesToTheVideosFolderEvenWhereItMayWrite) {
+    const QDir home(m_home.path());
+    ASSERT_TRUE(home.mkpath(QStringLiteral("解开/usr/lib/brevox")));
+    ASSERT_TRUE(home.mkpath(QStringLiteral("解开/usr/share/brevox")));
+    const QString programFolder = home.filePath(QStringLiteral("解开/usr/lib/brevox"));
+    ASSERT_TRUE(isWritableFolder(programFolder));
+    EXPECT_EQ(outputFolder(programFolder),
+              m_home.filePath(QStringLiteral("我的视频/Brevox 媒体转换器/Media/")));
 }
 
 TEST(WritableFolder, TheAnswerMatchesWhatCreatingAFileThereDoes) {

@@ -3,12 +3,16 @@
 #include "desktop_entry.h"
 #include "main_window/frm_convert.h"
 
+#include "output_folder/program_layout.h"
+
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QMap>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QSet>
 #include <QTemporaryDir>
 
@@ -28,8 +32,10 @@ struct Finished {
     QByteArray output; // standard output and standard error together
 };
 
-Finished run(const QString& program, const QStringList& arguments) {
+Finished run(const QString& program, const QStringList& arguments,
+             const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
     QProcess process;
+    process.setProcessEnvironment(environment);
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.start(program, arguments);
     if (!process.waitForFinished(300000) || process.exitStatus() != QProcess::NormalExit)
@@ -64,6 +70,24 @@ protected:
         return s_work->filePath(QStringLiteral("root/") + relative);
     }
 
+    // A user of the test's own: HOME in the work folder, the videos folder named by XDG.
+    static QProcessEnvironment userEnvironment() {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        const QString home = s_work->filePath(QStringLiteral("home"));
+        QDir().mkpath(home + QStringLiteral("/.config"));
+        QFile dirs(home + QStringLiteral("/.config/user-dirs.dirs"));
+        if (dirs.open(QIODevice::WriteOnly))
+            dirs.write("XDG_VIDEOS_DIR=\"$HOME/我的视频\"\n");
+        environment.insert(QStringLiteral("HOME"), home);
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/.config"));
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        return environment;
+    }
+
+    static QString videosMedia() {
+        return s_work->filePath(QStringLiteral("home/我的视频/Brevox 媒体转换器/Media"));
+    }
+
     static QString controlField(const char* field) {
         return QString::fromUtf8(
                    run(QStringLiteral("dpkg-deb"), {"-f", s_package, QString::fromLatin1(field)})
@@ -75,7 +99,7 @@ protected:
     static inline QString s_package;
 };
 
-TEST_F(PackageTest, ProgramFolderHoldsTheProgramItsToolAndWhatTheWindowLoads) {
+TEST_F(PackageTest, ProgramsInTheProgramFolderWhatTheyReadUnderShare) {
     struct Expected {
         const char* path;
         bool executable;
@@ -84,11 +108,13 @@ TEST_F(PackageTest, ProgramFolderHoldsTheProgramItsToolAndWhatTheWindowLoads) {
         {"usr/lib/brevox/brevox", true},
         {"usr/lib/brevox/brevox.dll", true},
         {"usr/lib/brevox/brevox-convert", true},
-        {"usr/lib/brevox/resources/frm_convert.json", false},
-        {"usr/lib/brevox/resources/pictures/banner.png", false},
-        {"usr/lib/brevox/resources/pictures/brevox.png", false},
-        {"usr/lib/brevox/help/usage.html", false},
-        {"usr/lib/brevox/help/licence.html", false},
+        {"usr/share/brevox/frm_convert.json", false},
+        {"usr/share/brevox/pictures/banner.png", false},
+        {"usr/share/brevox/pictures/brevox.png", false},
+        {"usr/share/brevox/help/usage.html", false},
+        {"usr/share/brevox/help/licence.html", false},
+        {"usr/share/doc/brevox/copyright", false},
+        {"usr/share/doc/brevox/changelog.gz", false},
         {"usr/share/applications/org.brevox.Brevox.desktop", false},
         {"usr/share/metainfo/org.brevox.Brevox.metainfo.xml", false},
     };
@@ -97,6 +123,35 @@ TEST_F(PackageTest, ProgramFolderHoldsTheProgramItsToolAndWhatTheWindowLoads) {
         EXPECT_TRUE(info.isFile()) << file.path;
         EXPECT_EQ(info.isExecutable(), file.executable) << file.path;
     }
+    EXPECT_EQ(QDir(inRoot(QStringLiteral("usr/lib/brevox")))
+                  .entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              QStringList({"brevox", "brevox-convert", "brevox.dll"}));
+}
+
+// The unpacked tree, wherever it lies, is an installed copy that finds its data under share.
+TEST_F(PackageTest, TheUnpackedProgramFolderIsAnInstalledLayout) {
+    const output_folder::ProgramLayout layout =
+        output_folder::programLayout(inRoot(QStringLiteral("usr/lib/brevox")));
+    EXPECT_TRUE(layout.installed);
+    EXPECT_EQ(layout.definitionFile, inRoot(QStringLiteral("usr/share/brevox/frm_convert.json")));
+    EXPECT_TRUE(QFileInfo(layout.definitionFile).isFile());
+    EXPECT_TRUE(QFileInfo(QDir(layout.helpFolder).filePath(QStringLiteral("usage.html"))).isFile());
+}
+
+// The window program started from an unpacked copy whose definition was taken away: the message
+// names where it looked.
+TEST_F(PackageTest, TheUnpackedWindowProgramReadsItsDefinitionUnderShare) {
+    const QString root = s_work->filePath(QStringLiteral("without definition"));
+    ASSERT_EQ(run(QStringLiteral("dpkg-deb"), {"-x", s_package, root}).exitCode, 0);
+    const QString definition = root + QStringLiteral("/usr/share/brevox/frm_convert.json");
+    ASSERT_TRUE(QFile::remove(definition));
+    QProcess window;
+    window.setProcessEnvironment(userEnvironment());
+    window.start(root + QStringLiteral("/usr/bin/brevox"), {});
+    ASSERT_TRUE(window.waitForFinished(60000));
+    EXPECT_EQ(window.exitCode(), 1);
+    const QString said = QString::fromUtf8(window.readAllStandardError());
+    EXPECT_TRUE(said.contains(QStringLiteral("窗口定义：") + definition)) << said.toStdString();
 }
 
 TEST_F(PackageTest, DescriptionSaysWhatThePackageHoldsWrappedAsDebianShowsIt) {
@@ -182,6 +237,20 @@ TEST_F(PackageTest, TheProgramsOwnLicenceIsSaid) {
     const QString gpl2 = text(QStringLiteral("/usr/share/common-licenses/GPL-2"));
     ASSERT_FALSE(gpl2.isEmpty());
     EXPECT_TRUE(text(QStringLiteral(BREVOX_SOURCE_DIR "/LICENSE")).endsWith(gpl2));
+}
+
+// lintian, as pedantic as it gets, finds nothing to warn about; what it is told to overlook
+// is in the package's overrides, each with its reason.
+TEST_F(PackageTest, LintianFindsNoErrorWarningOrPedanticComplaint) {
+    const Finished checked =
+        run(QStringLiteral("lintian"), {"--pedantic", "--no-tag-display-limit", s_package});
+    EXPECT_EQ(checked.exitCode, 0) << checked.output.toStdString();
+    QStringList complaints;
+    for (const QString& line : QString::fromUtf8(checked.output).split(QLatin1Char('\n')))
+        if (line.startsWith(QLatin1String("E: ")) || line.startsWith(QLatin1String("W: ")) ||
+            line.startsWith(QLatin1String("P: ")))
+            complaints << line;
+    EXPECT_EQ(complaints, QStringList{});
 }
 
 // Debian's hardening in every program: the tool parses untrusted media.
@@ -298,6 +367,48 @@ TEST_F(PackageTest, TheBatchConverterOnPathConvertsWithTheUnpackedTool) {
         run(QStringLiteral("ffprobe"), {"-v", "error", "-show_entries", "stream=codec_name", "-of",
                                         "csv=p=0", output + QStringLiteral("/歌 2.wav")});
     EXPECT_EQ(QString::fromUtf8(probed.output).trimmed(), QStringLiteral("pcm_s16le"));
+}
+
+// Installed with dpkg into a root of its own, run by this user (root in a test run as root,
+// where every folder is writable), then purged: the results went to the user's videos folder
+// and nothing of the package is left behind.
+TEST_F(PackageTest, AnInstalledCopyWritesIntoTheVideosFolderAndPurgeLeavesNothing) {
+    const QString root = s_work->filePath(QStringLiteral("installed root"));
+    const QString admin = root + QStringLiteral("/var/lib/dpkg");
+    for (const char* folder : {"info", "updates", "triggers"})
+        ASSERT_TRUE(QDir(admin).mkpath(QString::fromLatin1(folder)));
+    QFile status(admin + QStringLiteral("/status"));
+    ASSERT_TRUE(status.open(QIODevice::WriteOnly));
+    status.close();
+    // The libraries and fonts it depends on are the machine's own, not in this root.
+    const QStringList dpkg = {"--force-not-root", "--force-depends",   "--force-script-chrootless",
+                              "--log=/dev/null",  "--instdir=" + root, "--admindir=" + admin};
+    const Finished installed =
+        run(QStringLiteral("dpkg"), dpkg + QStringList{"--install", s_package});
+    ASSERT_EQ(installed.exitCode, 0) << installed.output.toStdString();
+
+    const QString source = s_work->filePath(QStringLiteral("歌 3.wav"));
+    const Finished made =
+        run(QStringLiteral("ffmpeg"), {"-v", "error", "-y", "-f", "lavfi", "-i",
+                                       "sine=frequency=440:sample_rate=44100:duration=1", source});
+    ASSERT_EQ(made.exitCode, 0) << made.output.toStdString();
+    const Finished converted = run(root + QStringLiteral("/usr/bin/brevox-convert"),
+                                   {"--preset", "WAVE (WAV)", source}, userEnvironment());
+    EXPECT_EQ(converted.exitCode, 0) << converted.output.toStdString();
+    EXPECT_TRUE(QFileInfo(videosMedia() + QStringLiteral("/歌 3.wav")).isFile());
+    EXPECT_FALSE(QFileInfo::exists(root + QStringLiteral("/usr/lib/brevox/Media")));
+
+    const Finished purged = run(QStringLiteral("dpkg"), dpkg + QStringList{"--purge", "brevox"});
+    ASSERT_EQ(purged.exitCode, 0) << purged.output.toStdString();
+    QStringList left;
+    QDirIterator entries(root, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System,
+                         QDirIterator::Subdirectories);
+    while (entries.hasNext()) {
+        const QString entry = QDir(root).relativeFilePath(entries.next());
+        if (!entry.startsWith(QLatin1String("var")))
+            left << entry;
+    }
+    EXPECT_EQ(left, QStringList{});
 }
 
 } // namespace
