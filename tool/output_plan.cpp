@@ -212,6 +212,24 @@ const AVCodec* defaultEncoder(const AVOutputFormat* format, const std::string& d
     return avcodec_find_encoder(id);
 }
 
+// The source's rate as players expect to meet it. An average over pictures that come at
+// varying rates (285/17 from a phone clip at 10, 30 and 60 a second) gives time bases that
+// MPEG program streams and RealMedia round unevenly: pictures then share a time. Rates of the
+// NTSC family, whole rates and halves stay; any other becomes the nearest whole rate.
+AVRational usualRate(AVRational rate) {
+    const double value = av_q2d(rate);
+    const auto near = [value](double usual) { return std::abs(value - usual) <= usual * 0.0005; };
+    const int whole = static_cast<int>(std::lround(value * 1001.0 / 1000.0));
+    if (whole > 0 && near(whole * 1000.0 / 1001.0)) {
+        return AVRational{whole * 1000, 1001};
+    }
+    const int halves = static_cast<int>(std::lround(value * 2));
+    if (halves > 0 && near(halves / 2.0)) {
+        return halves % 2 == 0 ? AVRational{halves / 2, 1} : AVRational{halves, 2};
+    }
+    return AVRational{std::max(1, static_cast<int>(std::lround(value))), 1};
+}
+
 // RealMedia and Flash video have no field for the shape of a pixel, nor have their codecs.
 bool holdsPixelShape(AVCodecID codec) {
     return codec != AV_CODEC_ID_RV10 && codec != AV_CODEC_ID_RV20 && codec != AV_CODEC_ID_FLV1;
@@ -335,6 +353,8 @@ VideoPlan planVideo(const ToolOptions& options, const VideoSource& source, const
     if (wantedRate.num <= 0 || wantedRate.den <= 0 || av_q2d(wantedRate) < 1 ||
         av_q2d(wantedRate) > 240) {
         wantedRate = AVRational{25, 1};
+    } else if (!options.frameRate) {
+        wantedRate = usualRate(wantedRate);
     }
     plan.frameRate = allowedFrameRate(encoder, wantedRate);
     if (av_cmp_q(plan.frameRate, wantedRate) != 0 && options.frameRate) {

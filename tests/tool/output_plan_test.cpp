@@ -111,6 +111,32 @@ TEST(OutputPlan, ARateFromADamagedHeaderBecomesTwentyFive) {
     }
 }
 
+TEST(OutputPlan, ASourcesRateBecomesAUsualOne) {
+    struct Case {
+        AVRational source;
+        AVRational expected;
+    };
+    const Case cases[] = {
+        // The average of pictures at 10, 30 and 60 a second.
+        {{285, 17}, {17, 1}},         {{30000, 1001}, {30000, 1001}},
+        {{2997, 100}, {30000, 1001}}, {{24000, 1001}, {24000, 1001}},
+        {{25, 1}, {25, 1}},           {{25, 2}, {25, 2}},
+        {{60, 1}, {60, 1}},           {{159, 10}, {16, 1}},
+    };
+    for (const Case& c : cases) {
+        InputSummary input = videoWithStereo();
+        input.video->frameRate = c.source;
+        const auto result = plan({"-i", "a", "-vcodec", "mpeg4", "b.mpg"}, input);
+        EXPECT_EQ(av_cmp_q(result.video->frameRate, c.expected), 0)
+            << c.source.num << "/" << c.source.den << " gave " << result.video->frameRate.num << "/"
+            << result.video->frameRate.den;
+    }
+    // A rate the caller asks for is kept as asked.
+    const auto asked =
+        plan({"-i", "a", "-vcodec", "mpeg4", "-r", "16.76", "b.avi"}, videoWithStereo());
+    EXPECT_EQ(av_cmp_q(asked.video->frameRate, AVRational{419, 25}), 0);
+}
+
 TEST(OutputPlan, AmrNbTakesTheHighestModeTheRateAllows) {
     const std::pair<const char*, int64_t> modes[] = {
         {"48", 12200}, {"12.2", 12200}, {"8", 7950}, {"5", 4750}, {"1", 4750}};
