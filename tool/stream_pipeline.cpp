@@ -257,6 +257,7 @@ std::unique_ptr<StreamPipeline> StreamPipeline::forVideo(AVStream* input, AVRati
         openDecoder(input, videoDecoderThreads(input->codecpar, sourceRate, plan)), clock, muxer));
     const AVCodecContext* decoder = pipeline->m_decoder.get();
     pipeline->m_sourceRate = sourceRate;
+    pipeline->m_containerAspect = input->sample_aspect_ratio;
     pipeline->m_chain = videoChain(plan, sourceRate, plan.deinterlace);
     pipeline->m_smallPictureChain = videoChain(plan, sourceRate, false);
     const int64_t outputFrameTicks =
@@ -268,7 +269,7 @@ std::unique_ptr<StreamPipeline> StreamPipeline::forVideo(AVStream* input, AVRati
     pipeline->m_shape = VideoShape{decoder->width, decoder->height, decoder->pix_fmt};
     pipeline->m_pictureBytes = static_cast<std::size_t>(std::max(
         0, av_image_get_buffer_size(decoder->pix_fmt, decoder->width, decoder->height, 1)));
-    pipeline->buildFilters(decoder->sample_aspect_ratio, decoder->ch_layout);
+    pipeline->buildFilters(pipeline->shownAspect(decoder->sample_aspect_ratio), decoder->ch_layout);
     AVFilterContext* sink = pipeline->m_filters->sink();
     auto encoder = std::make_unique<CodecEncoder>(CodecEncoder::forVideo(
         plan, av_buffersink_get_time_base(sink), av_buffersink_get_sample_aspect_ratio(sink),
@@ -319,6 +320,11 @@ std::unique_ptr<StreamPipeline> StreamPipeline::forAudio(AVStream* input,
     }
     pipeline->m_description = description;
     return pipeline;
+}
+
+AVRational StreamPipeline::shownAspect(AVRational decoded) const {
+    // An H.263 picture of a standard size says 12:11 while its 3GP file says square.
+    return m_containerAspect.num > 0 && m_containerAspect.den > 0 ? m_containerAspect : decoded;
 }
 
 void StreamPipeline::buildFilters(AVRational sampleAspect, const AVChannelLayout& layout) {
@@ -416,7 +422,7 @@ void StreamPipeline::filter(AVFrame* frame, int64_t end, const FrameOut& out) {
         m_filters->close(m_filteredEnd);
         pullFilteredFrames(out, true);
         m_shape = shape;
-        buildFilters(frame->sample_aspect_ratio, frame->ch_layout);
+        buildFilters(shownAspect(frame->sample_aspect_ratio), frame->ch_layout);
     }
     m_filteredEnd = end;
     m_filters->push(frame);

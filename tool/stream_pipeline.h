@@ -88,6 +88,8 @@ private:
     StreamPipeline(const AVStream* copied, FrameClock clock, Muxer& muxer);
 
     void buildFilters(AVRational sampleAspect, const AVChannelLayout& layout);
+    // The pixel shape of a decoded picture as players show it, and as the plan took it.
+    AVRational shownAspect(AVRational decoded) const;
     void receiveDecodedFrames(const DecodedOut& out);
     // moreFollows: a graph ends for another to take over, not the stream.
     void pullFilteredFrames(const FrameOut& out, bool moreFollows = false);
@@ -102,6 +104,8 @@ private:
     std::string m_smallPictureChain;
     FrameShape m_shape;
     AVRational m_sourceRate{0, 1};
+    // The pixel shape the container states, which outranks the one in the pictures.
+    AVRational m_containerAspect{0, 1};
     std::size_t m_pictureBytes = 0;
     int m_sinkFrameSize = 0;
     std::unique_ptr<PacketEncoder> m_encoder;

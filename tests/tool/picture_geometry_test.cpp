@@ -105,4 +105,22 @@ TEST_F(PictureGeometry, KeptSizeKeepsThePixelShape) {
     }
 }
 
+// The container's pixel shape outranks the pictures': an H.263 picture of a standard size says
+// 12:11 while the 3GP file holding it says square, and players show it square.
+TEST_F(PictureGeometry, TheContainersPixelShapeOutranksThePictures) {
+    const auto input = m_folder / "qcif.3gp";
+    runFfmpeg({"-f", "lavfi", "-i", "testsrc2=size=176x144:rate=15:duration=0.4", "-c:v", "h263",
+               "-b:v", "100k", input.string()});
+    for (const char* extension : {"mp4", "webm"}) {
+        const auto output = m_folder / (std::string("square.") + extension);
+        const ToolRun run = runConversion(input, "-crf 30", output);
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        const MediaInfo info = probeMedia(output);
+        ASSERT_TRUE(info.video.has_value());
+        EXPECT_EQ(av_cmp_q(info.video->displayAspect, AVRational{11, 9}), 0)
+            << extension << " " << info.video->displayAspect.num << ":"
+            << info.video->displayAspect.den;
+    }
+}
+
 } // namespace
