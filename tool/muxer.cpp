@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -201,6 +202,13 @@ int Muxer::addCopiedStream(const AVStream* source) {
           "cannot describe the output stream");
     // The source container's tag may mean nothing, or something else, in this one.
     stream->codecpar->codec_tag = 0;
+    // Apple's players take HEVC in MP4 and MOV only as hvc1, whose parameter sets travel in
+    // the sample description; the library's default, hev1, they refuse.
+    const std::string_view container = m_context->oformat->name;
+    if (stream->codecpar->codec_id == AV_CODEC_ID_HEVC &&
+        (container == "mp4" || container == "mov")) {
+        stream->codecpar->codec_tag = MKTAG('h', 'v', 'c', '1');
+    }
     stream->time_base = source->time_base;
     stream->sample_aspect_ratio = source->sample_aspect_ratio;
     size_t size = 0;

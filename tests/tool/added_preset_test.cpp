@@ -232,4 +232,46 @@ TEST_F(StreamCopy, ATelevisionRecordingBecomesAnMp4ThatPlays) {
     EXPECT_NEAR(info.durationSeconds, 2.0, 0.1);
 }
 
+// The four letters the file gives its first video stream.
+std::string videoTagOf(const std::filesystem::path& path) {
+    AVFormatContext* context = nullptr;
+    if (avformat_open_input(&context, path.c_str(), nullptr, nullptr) < 0) {
+        throw std::runtime_error("cannot open " + path.string());
+    }
+    std::unique_ptr<AVFormatContext, void (*)(AVFormatContext*)> owner(
+        context, [](AVFormatContext* c) { avformat_close_input(&c); });
+    avformat_find_stream_info(context, nullptr);
+    const int stream = av_find_best_stream(context, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
+    if (stream < 0) {
+        return {};
+    }
+    const uint32_t tag = context->streams[stream]->codecpar->codec_tag;
+    return std::string{static_cast<char>(tag & 0xff), static_cast<char>((tag >> 8) & 0xff),
+                       static_cast<char>((tag >> 16) & 0xff), static_cast<char>(tag >> 24)};
+}
+
+// Apple's players take HEVC in MP4 only under the tag hvc1.
+TEST_F(StreamCopy, HevcFromMatroskaIsTaggedSoEveryPlayerTakesIt) {
+    const auto input = m_folder / "camera.mkv";
+    makeClip(input, ClipRecipe{320,
+                               180,
+                               "25",
+                               1.0,
+                               48000,
+                               2,
+                               true,
+                               true,
+                               {"-c:v", "libx265", "-x265-params", "log-level=error", "-pix_fmt",
+                                "yuv420p10le", "-c:a", "libopus"}});
+    const auto output = m_folder / "camera.mp4";
+    const ToolRun run = runConversion(input, Mp4Copy, output);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(packetsOf(output, AVMEDIA_TYPE_VIDEO) == packetsOf(input, AVMEDIA_TYPE_VIDEO));
+    EXPECT_EQ(videoTagOf(output), "hvc1");
+    const MediaInfo info = probeMedia(output);
+    EXPECT_EQ(info.decodeErrors, 0);
+    ASSERT_TRUE(info.video.has_value());
+    EXPECT_EQ(info.video->decodedFrames, 25);
+}
+
 } // namespace
