@@ -52,9 +52,12 @@ constexpr std::array<Preset, 29> Listed{{
 // clang-format on
 
 // H.264 at a constant quality and AAC, for MP4 files that play on every phone and browser; the
-// index at the front lets a file play while it downloads.
-constexpr std::array<engine::JobSetting, 7> Mp4Group{{
+// index at the front lets a file play while it downloads. Pictures of a television recording
+// come as interlaced fields, which a progressive picture would show combed; progressive ones
+// pass untouched.
+constexpr std::array<engine::JobSetting, 8> Mp4Group{{
     {"VideoCodec", "h264"},
+    {"DeInterlace", VbTrue},
     {"VideoQuality", "22"},
     {"EncoderSpeed", "fast"},
     {"AudioCodec", "aac"},
@@ -70,7 +73,7 @@ constexpr std::array<Preset, 7> Added{{
     {"MP4 (H.264/AAC, 720p)", ".mp4", {{"FitWithin", "1280x720"}}, Mp4Group},
     // Streams MP4 cannot hold as they are are converted with the settings of the group.
     {"MP4 (仅换容器，不重新编码)", ".mp4", {{"StreamCopy", VbTrue}}, Mp4Group},
-    {"WebM (VP9/Opus)", ".webm", {{"VideoCodec", "libvpx-vp9"}, {"VideoQuality", "32"}, {"EncoderSpeed", "6"}, {"AudioCodec", "libopus"}, {"AudioBitrate", "128"}, {"AudioChannels", "2"}}},
+    {"WebM (VP9/Opus)", ".webm", {{"VideoCodec", "libvpx-vp9"}, {"DeInterlace", VbTrue}, {"VideoQuality", "32"}, {"EncoderSpeed", "6"}, {"AudioCodec", "libopus"}, {"AudioBitrate", "128"}, {"AudioChannels", "2"}}},
     {"M4A (AAC 256K)", ".m4a", {{"AudioCodec", "aac"}, {"AudioBitrate", "256"}, {"AudioChannels", "2"}, {"FastStart", VbTrue}}},
     {"FLAC (无损)", ".flac", {{"AudioCodec", "flac"}}},
     {"Opus (128K)", ".opus", {{"AudioCodec", "libopus"}, {"AudioBitrate", "128"}, {"AudioChannels", "2"}}},

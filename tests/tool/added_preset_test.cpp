@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 
@@ -20,12 +21,14 @@ using namespace tool_test;
 namespace {
 
 // The options each added preset gives the tool (the preset table's own test holds them too).
-constexpr const char* Mp4 = "-vcodec h264 -acodec aac -ab 160 -ac 2 -crf 22 -speed fast -faststart";
-constexpr const char* Mp4Fit =
-    "-vcodec h264 -acodec aac -ab 160 -ac 2 -crf 22 -speed fast -fit 1280x720 -faststart";
+constexpr const char* Mp4 =
+    "-vcodec h264 -deinterlace -acodec aac -ab 160 -ac 2 -crf 22 -speed fast -faststart";
+constexpr const char* Mp4Fit = "-vcodec h264 -deinterlace -acodec aac -ab 160 -ac 2 -crf 22 -speed "
+                               "fast -fit 1280x720 -faststart";
 constexpr const char* Mp4Copy =
-    "-vcodec h264 -acodec aac -ab 160 -ac 2 -crf 22 -speed fast -copy -faststart";
-constexpr const char* WebM = "-vcodec libvpx-vp9 -acodec libopus -ab 128 -ac 2 -crf 32 -speed 6";
+    "-vcodec h264 -deinterlace -acodec aac -ab 160 -ac 2 -crf 22 -speed fast -copy -faststart";
+constexpr const char* WebM =
+    "-vcodec libvpx-vp9 -deinterlace -acodec libopus -ab 128 -ac 2 -crf 32 -speed 6";
 constexpr const char* M4a = "-acodec aac -ab 256 -ac 2 -faststart";
 constexpr const char* Flac = "-acodec flac";
 constexpr const char* Opus = "-acodec libopus -ab 128 -ac 2";
@@ -272,6 +275,45 @@ TEST_F(StreamCopy, HevcFromMatroskaIsTaggedSoEveryPlayerTakesIt) {
     EXPECT_EQ(info.decodeErrors, 0);
     ASSERT_TRUE(info.video.has_value());
     EXPECT_EQ(info.video->decodedFrames, 25);
+}
+
+// A television recording's pictures are pairs of fields taken a moment apart; shown as one
+// progressive picture each would be combed. Here the fields alternate black and white.
+class InterlacedSource : public testing::Test {
+protected:
+    TempFolder m_folder;
+};
+
+TEST_F(InterlacedSource, ComesOutInWholePictures) {
+    const auto input = m_folder / "fields.ts";
+    runFfmpeg({"-f", "lavfi", "-i",
+               "nullsrc=s=320x240:r=50:d=0.4,format=yuv420p,geq=lum='if(mod(N,2),235,16)':"
+               "cb=128:cr=128,tinterlace=interleave_top,setfield=tff",
+               "-flags", "+ilme+ildct", "-top", "1", "-c:v", "mpeg2video", "-q:v", "2",
+               input.string()});
+    struct Case {
+        const char* extension;
+        const char* options;
+    };
+    for (const Case& c : {Case{".mp4", Mp4}, Case{".webm", WebM}}) {
+        const auto output = m_folder / (std::string("whole") + c.extension);
+        const ToolRun run = runConversion(input, c.options, output);
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        const MediaInfo info = probeMedia(output);
+        ASSERT_TRUE(info.video.has_value());
+        const VideoInfo& video = *info.video;
+        ASSERT_EQ(video.firstLuma.size(), static_cast<std::size_t>(video.width * video.height));
+        // Combed rows differ by the whole step from black to white; whole pictures hardly.
+        double step = 0;
+        for (int y = 0; y + 1 < video.height; ++y) {
+            for (int x = 0; x < video.width; ++x) {
+                step +=
+                    std::abs(video.firstLuma[static_cast<std::size_t>(y * video.width + x)] -
+                             video.firstLuma[static_cast<std::size_t>((y + 1) * video.width + x)]);
+            }
+        }
+        EXPECT_LT(step / (video.width * (video.height - 1)), 20) << c.extension;
+    }
 }
 
 } // namespace
