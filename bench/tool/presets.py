@@ -36,10 +36,10 @@ PRESETS = [
 
 # The presets for today's players, after the designed ones.
 ADDED_PRESETS = [
-    ("MP4 (H.264/AAC)", ".mp4", "-vcodec h264 -acodec aac -ab 160 -ac 2 -crf 22 -speed fast -faststart"),
-    ("MP4 (H.264/AAC, 720p)", ".mp4", "-vcodec h264 -acodec aac -ab 160 -ac 2 -crf 22 -speed fast -fit 1280x720 -faststart"),
-    ("MP4 (仅换容器，不重新编码)", ".mp4", "-vcodec h264 -acodec aac -ab 160 -ac 2 -crf 22 -speed fast -copy -faststart"),
-    ("WebM (VP9/Opus)", ".webm", "-vcodec libvpx-vp9 -acodec libopus -ab 128 -ac 2 -crf 32 -speed 6"),
+    ("MP4 (H.264/AAC)", ".mp4", "-vcodec h264 -deinterlace -acodec aac -ab 160 -ac 2 -crf 22 -speed fast -faststart"),
+    ("MP4 (H.264/AAC, 720p)", ".mp4", "-vcodec h264 -deinterlace -acodec aac -ab 160 -ac 2 -crf 22 -speed fast -fit 1280x720 -faststart"),
+    ("MP4 (仅换容器，不重新编码)", ".mp4", "-vcodec h264 -deinterlace -acodec aac -ab 160 -ac 2 -crf 22 -speed fast -copy -faststart"),
+    ("WebM (VP9/Opus)", ".webm", "-vcodec libvpx-vp9 -deinterlace -acodec libopus -ab 128 -ac 2 -crf 32 -speed 6"),
     ("M4A (AAC 256K)", ".m4a", "-acodec aac -ab 256 -ac 2 -faststart"),
     ("FLAC (无损)", ".flac", "-acodec flac"),
     ("Opus (128K)", ".opus", "-acodec libopus -ab 128 -ac 2"),
