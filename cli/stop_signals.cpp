@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
+#include <pthread.h>
 #include <stdexcept>
 #include <unistd.h>
 
@@ -49,9 +50,15 @@ StopSignals::StopSignals(std::function<void(int)> onSignal) : m_onSignal(std::mo
     ::signal(SIGPIPE, SIG_IGN);
 }
 
+// A stop signal after the batch has ended must not kill the program on its way out: its
+// report is already written, and its exit status must be the one that report gives. The
+// signals stay blocked until the program exits, which discards them.
 StopSignals::~StopSignals() {
+    sigset_t stops;
+    ::sigemptyset(&stops);
     for (const int signalNumber : StopSignalNumbers)
-        setHandler(signalNumber, SIG_DFL);
+        ::sigaddset(&stops, signalNumber);
+    ::pthread_sigmask(SIG_BLOCK, &stops, nullptr);
     ::signal(SIGPIPE, SIG_DFL);
     m_notifier.reset();
     ::close(g_signalPipe[0]);
