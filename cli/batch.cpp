@@ -2,11 +2,57 @@
 
 #include "cli/file_names.h"
 #include "cli/texts.h"
+#include "engine/failure_category.h"
 #include "host/qt/qt_timer.h"
 
 #include <QTimer>
 
 namespace cli {
+
+namespace {
+
+// The kind of a failure in the user's words, before the tool's own sentence: a reader of
+// another language still learns what went wrong.
+QString failureKindText(engine::FailureCategory category) {
+    using engine::FailureCategory;
+    switch (category) {
+    case FailureCategory::NotMedia:
+        return text("not a media file");
+    case FailureCategory::NoUsableStream:
+        return text("no sound or pictures to convert");
+    case FailureCategory::SourceUnreadable:
+        return text("the source cannot be read");
+    case FailureCategory::OutputUnwritable:
+        return text("the result cannot be written");
+    case FailureCategory::DiskFull:
+        return text("the disk is full");
+    case FailureCategory::UnsupportedSetting:
+        return text("setting not supported");
+    case FailureCategory::Damaged:
+        return text("the source is damaged or incomplete");
+    case FailureCategory::BrokenTiming:
+        return text("the timing of the source is broken");
+    case FailureCategory::BeyondLimits:
+        return text("sample rate or picture size out of range");
+    case FailureCategory::EndedUnexpectedly:
+        return text("the converter ended unexpectedly");
+    case FailureCategory::Internal:
+        return text("internal error of the converter");
+    case FailureCategory::None:
+        break;
+    }
+    return {};
+}
+
+QString failureText(const engine::AVC& engine) {
+    const QString detail = nameText(QByteArray::fromStdString(engine.failureReason()));
+    const QString kind = failureKindText(engine.failureCategory());
+    if (detail.isEmpty())
+        return kind.isEmpty() ? text("conversion failed") : kind;
+    return kind.isEmpty() ? detail : kind + QStringLiteral(": ") + detail;
+}
+
+} // namespace
 
 std::unique_ptr<common::Timer> BatchSettings::defaultTimer() {
     return std::make_unique<host_qt::QtTimer>();
@@ -117,10 +163,7 @@ void Batch::runEnded(Running* run) {
         break;
     case engine::RunOutcome::Failed:
     case engine::RunOutcome::None:
-        end(run->job, FileEnd::Failed,
-            engine.failureReason().empty()
-                ? text("conversion failed")
-                : nameText(QByteArray::fromStdString(engine.failureReason())));
+        end(run->job, FileEnd::Failed, failureText(engine));
         break;
     }
     QTimer::singleShot(0, this, [this, run] {

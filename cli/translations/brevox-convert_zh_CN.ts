@@ -28,6 +28,50 @@
         <translation>无法创建文件夹: </translation>
     </message>
     <message>
+        <source>not a media file</source>
+        <translation>不是媒体文件</translation>
+    </message>
+    <message>
+        <source>no sound or pictures to convert</source>
+        <translation>没有可转换的音视频</translation>
+    </message>
+    <message>
+        <source>the source cannot be read</source>
+        <translation>无法读取源文件</translation>
+    </message>
+    <message>
+        <source>the result cannot be written</source>
+        <translation>无法写入输出文件</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>磁盘空间不足</translation>
+    </message>
+    <message>
+        <source>setting not supported</source>
+        <translation>不支持的转换设置</translation>
+    </message>
+    <message>
+        <source>the source is damaged or incomplete</source>
+        <translation>源文件已损坏或不完整</translation>
+    </message>
+    <message>
+        <source>the timing of the source is broken</source>
+        <translation>源文件的时间信息有误</translation>
+    </message>
+    <message>
+        <source>sample rate or picture size out of range</source>
+        <translation>采样率或画面超出范围</translation>
+    </message>
+    <message>
+        <source>the converter ended unexpectedly</source>
+        <translation>转换程序意外结束</translation>
+    </message>
+    <message>
+        <source>internal error of the converter</source>
+        <translation>转换程序内部错误</translation>
+    </message>
+    <message>
         <source>conversion failed</source>
         <translation>转换失败</translation>
     </message>

@@ -269,7 +269,9 @@ TEST_F(ConvertProgram, ABatchWithOneBadFileConvertsTheRestAndReportsTheFailure) 
     EXPECT_EQ(finished.exitCode, 1);
     EXPECT_TRUE(finished.errors.contains(QStringLiteral("1 个文件失败")))
         << finished.errors.toStdString();
-    EXPECT_TRUE(finished.errors.contains(QStringLiteral("  ") + broken.fileName() + ": "))
+    // The kind of failure in the user's language, then the tool's own words.
+    EXPECT_TRUE(finished.errors.contains(QStringLiteral("  ") + broken.fileName() +
+                                         QStringLiteral(": 不是媒体文件: ")))
         << finished.errors.toStdString();
 
     const QString media = QDir(programFolder()).filePath(QStringLiteral("Media"));
@@ -557,25 +559,34 @@ TEST_F(ConvertProgram, SpeaksTheLanguageOfTheLocale) {
     makeTone(QStringLiteral("tone.wav"));
     struct Case {
         std::vector<std::pair<const char*, const char*>> environment;
-        const char* missing; // the failure reason of a missing file
-        const char* usage;   // the error without files
+        const char* missing;  // the failure reason of a missing file
+        const char* usage;    // the error without files
+        const char* notMedia; // how the reason of a file that is no media begins
     };
     const Case cases[] = {
-        {{{"LC_ALL", "zh_CN.UTF-8"}}, "文件不存在", "没有给出要转换的文件"},
+        {{{"LC_ALL", "zh_CN.UTF-8"}}, "文件不存在", "没有给出要转换的文件", "不是媒体文件: "},
         {{{"LC_ALL", ""}, {"LC_MESSAGES", ""}, {"LANG", "zh_TW.UTF-8"}},
          "文件不存在",
-         "没有给出要转换的文件"},
-        {{{"LC_ALL", "en_US.UTF-8"}}, "no such file", "no files to convert"},
-        {{{"LC_ALL", "C.UTF-8"}}, "no such file", "no files to convert"},
-        {{{"LC_ALL", "C"}}, "no such file", "no files to convert"},
+         "没有给出要转换的文件",
+         "不是媒体文件: "},
+        {{{"LC_ALL", "en_US.UTF-8"}}, "no such file", "no files to convert", "not a media file: "},
+        {{{"LC_ALL", "C.UTF-8"}}, "no such file", "no files to convert", "not a media file: "},
+        {{{"LC_ALL", "C"}}, "no such file", "no files to convert", "not a media file: "},
     };
+    QFile noMedia(input(QStringLiteral("notes.mp4")));
+    ASSERT_TRUE(noMedia.open(QIODevice::WriteOnly));
+    noMedia.write("these are notes, not a film\n");
+    noMedia.close();
     for (const Case& c : cases) {
         for (const auto& [name, value] : c.environment)
             qputenv(name, value);
         SCOPED_TRACE(c.environment.back().second);
-        const Finished converted = run(
-            {"-p", "WAVE (WAV)", "-o", outputFolder(), "-y", input("tone.wav"), input("gone.wav")});
+        const Finished converted = run({"-p", "WAVE (WAV)", "-o", outputFolder(), "-y",
+                                        input("tone.wav"), input("gone.wav"), noMedia.fileName()});
         EXPECT_EQ(converted.exitCode, 1);
+        EXPECT_TRUE(converted.output.contains(QStringLiteral("failed\t") + noMedia.fileName() +
+                                              QLatin1Char('\t') + QString::fromUtf8(c.notMedia)))
+            << converted.output.toStdString();
         EXPECT_TRUE(converted.output.contains(QStringLiteral("failed\t") + input("gone.wav") +
                                               QLatin1Char('\t') + QString::fromUtf8(c.missing) +
                                               QLatin1Char('\n')))
