@@ -12,6 +12,8 @@
 #include <filesystem>
 #include <mutex>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -52,8 +54,10 @@ bool namesFile(int folder, const std::string& name, const struct stat& file) {
            named.st_dev == file.st_dev && named.st_ino == file.st_ino;
 }
 
-ToolError systemError(const std::string& what, int error) {
-    return ToolError(what + ": " + std::strerror(error),
+// The error number comes first so that a call reads errno before anything that builds the
+// message could change it.
+ToolError systemError(int error, std::string_view what, std::string_view name = {}) {
+    return ToolError(std::string(what) + std::string(name) + ": " + std::strerror(error),
                      isNoRoom(error) ? FailureKind::DiskFull : FailureKind::OutputUnwritable);
 }
 
@@ -101,7 +105,7 @@ std::optional<std::string> moveWithoutReplacing(const FileCalls& calls, int fold
         throw destinationExists(destination);
     }
     if (errno != EINVAL && errno != ENOSYS) {
-        throw systemError("cannot move the finished file onto " + destination, errno);
+        throw systemError(errno, "cannot move the finished file onto ", destination);
     }
     if (calls.link(folder, from.c_str(), to.c_str()) == 0) {
         // The destination is whole now; the temporary name is only a second name of it.
@@ -112,17 +116,17 @@ std::optional<std::string> moveWithoutReplacing(const FileCalls& calls, int fold
         throw destinationExists(destination);
     }
     if (!hardLinksUnsupported(errno)) {
-        throw systemError("cannot move the finished file onto " + destination, errno);
+        throw systemError(errno, "cannot move the finished file onto ", destination);
     }
     struct stat status {};
     if (::fstatat(folder, to.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0) {
         throw destinationExists(destination);
     }
     if (errno != ENOENT) {
-        throw systemError("cannot move the finished file onto " + destination, errno);
+        throw systemError(errno, "cannot move the finished file onto ", destination);
     }
     if (::renameat(folder, from.c_str(), folder, to.c_str()) != 0) {
-        throw systemError("cannot move the finished file onto " + destination, errno);
+        throw systemError(errno, "cannot move the finished file onto ", destination);
     }
     return "the file system can neither rename without replacing nor make hard links: " +
            destination + " was checked to be absent just before the rename, not in one step";
@@ -176,7 +180,7 @@ OutputFile::OutputFile(std::string destination, bool overwrite, FileCalls calls)
     }
     m_folder = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (m_folder < 0) {
-        throw systemError("cannot write " + m_destination, errno);
+        throw systemError(errno, "cannot write ", m_destination);
     }
     removeLeftoverParts(m_folder);
     try {
@@ -206,7 +210,7 @@ void OutputFile::create(const std::string& folder) {
             continue;
         }
         if (created < 0) {
-            throw systemError("cannot write " + m_destination, errno);
+            throw systemError(errno, "cannot write ", m_destination);
         }
         struct stat status {};
         if (::fstat(created, &status) != 0) {
@@ -214,7 +218,7 @@ void OutputFile::create(const std::string& folder) {
             // later, so it is not removed.
             const int error = errno;
             ::close(created);
-            throw systemError("cannot write " + m_destination, error);
+            throw systemError(error, "cannot write ", m_destination);
         }
         file.known = true;
         file.committed = false;
@@ -233,7 +237,7 @@ void OutputFile::create(const std::string& folder) {
         m_path = (std::filesystem::path(folder) / m_name).string();
         return;
     }
-    throw systemError("cannot write " + m_destination, EEXIST);
+    throw systemError(EEXIST, "cannot write ", m_destination);
 }
 
 OutputFile::~OutputFile() {
@@ -254,7 +258,7 @@ int64_t OutputFile::commit() {
     // The data reaches the disk before the name does: a crash leaves the old destination or
     // the whole new one, never a torn file.
     if (::fdatasync(m_file) != 0 || ::fstat(m_file, &status) != 0) {
-        throw systemError("cannot write " + m_destination, errno);
+        throw systemError(errno, "cannot write ", m_destination);
     }
     const std::string name = std::filesystem::path(m_destination).filename().string();
     std::optional<std::string> warning;
@@ -266,7 +270,7 @@ int64_t OutputFile::commit() {
             // A destination that appeared meanwhile is still not replaced.
             warning = moveWithoutReplacing(m_calls, m_folder, m_name, name, m_destination);
         } else if (::renameat(m_folder, m_name.c_str(), m_folder, name.c_str()) != 0) {
-            throw systemError("cannot move the finished file onto " + m_destination, errno);
+            throw systemError(errno, "cannot move the finished file onto ", m_destination);
         }
         m_committed = true;
         file.committed = true;
@@ -276,7 +280,7 @@ int64_t OutputFile::commit() {
         printWarning(*warning);
     }
     if (::fsync(m_folder) != 0) {
-        printWarning(systemError("the rename may not have reached the disk yet", errno).what());
+        printWarning(systemError(errno, "the rename may not have reached the disk yet").what());
     }
     return status.st_size;
 }
