@@ -61,7 +61,6 @@ const QString OverwriteQuestion = QStringLiteral("文件已存在，是否覆盖
 const QString CloseQuestion = QStringLiteral("正在转换，确定要退出吗？");
 // Where the detail of a failure is found.
 const QString SeeLog = QStringLiteral("详细信息见转换日志（双击状态框或按 Ctrl+L）");
-// Nothing on this desktop opens a folder or a page: say so, and where it is.
 // Nothing on this desktop opened a folder or a page: say so, and where it is, to copy.
 const QString NoFolderOpener = QStringLiteral("无法打开输出文件夹，请用文件管理器打开：");
 const QString NoPageOpener = QStringLiteral("无法打开帮助页面，请用浏览器打开：");
