@@ -2,7 +2,7 @@
 
 #include "cli/file_names.h"
 #include "cli/texts.h"
-#include "engine/failure_category.h"
+#include "engine/tool_output/failure_category.h"
 #include "host/qt/qt_timer.h"
 
 #include <QTimer>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/conversion_progress.h"
+#include "engine/tool_output/conversion_progress.h"
 
 #include <QByteArray>
 #include <QString>

@@ -2,7 +2,7 @@
 
 #include "cli/file_names.h"
 #include "cli/texts.h"
-#include "engine/conversion_progress.h"
+#include "engine/tool_output/conversion_progress.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,18 +2,18 @@
 
 #include "common/timer.h"
 #include "common/vb_bool.h"
-#include "engine/announced_file.h"
-#include "engine/conversion_progress.h"
-#include "engine/failure_category.h"
 #include "engine/job_settings.h"
-#include "engine/last_line.h"
-#include "engine/line_splitter.h"
 #include "engine/platform/file_descriptor.h"
 #include "engine/platform/process.h"
-#include "engine/run_log.h"
-#include "engine/source_incomplete.h"
 #include "engine/start_failure.h"
-#include "engine/tool_lines.h"
+#include "engine/tool_output/announced_file.h"
+#include "engine/tool_output/conversion_progress.h"
+#include "engine/tool_output/failure_category.h"
+#include "engine/tool_output/last_line.h"
+#include "engine/tool_output/line_splitter.h"
+#include "engine/tool_output/run_log.h"
+#include "engine/tool_output/source_incomplete.h"
+#include "engine/tool_output/tool_lines.h"
 
 #include <algorithm>
 #include <chrono>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/conversion_progress.h"
-#include "engine/failure_category.h"
-#include "engine/source_incomplete.h"
 #include "engine/start_failure.h"
+#include "engine/tool_output/conversion_progress.h"
+#include "engine/tool_output/failure_category.h"
+#include "engine/tool_output/source_incomplete.h"
 
 #include <QString>
 

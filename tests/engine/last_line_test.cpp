@@ -1,5 +1,6 @@
 // The reason a failed run gives: the last non-blank line of the tool's output.
-#include "engine/last_line.h"
+#include "engine/tool_output/last_line.h"
+#include "engine/tool_output/line_splitter.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -7,6 +8,26 @@
 #include <vector>
 
 namespace {
+
+// The output as the engine reads it: cut into lines by a splitter whose bound is larger than
+// this reader's, then flushed at its end.
+class SplitLastLine {
+public:
+    void feed(const std::string& piece) { m_lines.feed(piece.data(), piece.size()); }
+    void clear() {
+        m_lines.clear();
+        m_last.clear();
+    }
+    std::string textAtTheEnd() {
+        m_lines.flush();
+        return m_last.text();
+    }
+
+private:
+    engine::LastLine m_last;
+    engine::LineSplitter m_lines{4 * engine::LastLine::MaxLineBytes,
+                                 [this](const engine::OutputLine& line) { m_last.take(line); }};
+};
 
 struct LastLineCase {
     const char* name;
@@ -28,10 +49,10 @@ const LastLineCase Cases[] = {
 class LastLineText : public ::testing::TestWithParam<LastLineCase> {};
 
 TEST_P(LastLineText, IsTheLastNonBlankLine) {
-    engine::LastLine lastLine;
+    SplitLastLine lastLine;
     for (const std::string& piece : GetParam().pieces)
-        lastLine.feed(piece.data(), piece.size());
-    EXPECT_EQ(lastLine.text(), GetParam().expected);
+        lastLine.feed(piece);
+    EXPECT_EQ(lastLine.textAtTheEnd(), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, LastLineText, ::testing::ValuesIn(Cases),
@@ -57,20 +78,19 @@ TEST(LastLineText, AVeryLongLineIsCutOnACharacterBoundary) {
     for (int i = 0; i < 400; ++i)
         line += "错";
     line += "\n";
-    engine::LastLine lastLine;
-    lastLine.feed(line.data(), line.size());
+    SplitLastLine lastLine;
+    lastLine.feed(line);
     std::string expected;
     for (int i = 0; i < 341; ++i)
         expected += "错";
-    EXPECT_EQ(lastLine.text(), expected);
+    EXPECT_EQ(lastLine.textAtTheEnd(), expected);
 }
 
 TEST(LastLineText, ClearForgetsEverything) {
-    engine::LastLine lastLine;
-    const std::string text = "old\nunfinished";
-    lastLine.feed(text.data(), text.size());
+    SplitLastLine lastLine;
+    lastLine.feed("old\nunfinished");
     lastLine.clear();
-    EXPECT_EQ(lastLine.text(), "");
+    EXPECT_EQ(lastLine.textAtTheEnd(), "");
 }
 
 } // namespace

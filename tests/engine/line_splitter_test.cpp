@@ -1,8 +1,8 @@
 // The tool's output cut into lines once, for every reader of it.
-#include "engine/announced_file.h"
-#include "engine/last_line.h"
-#include "engine/line_splitter.h"
-#include "engine/tool_lines.h"
+#include "engine/tool_output/announced_file.h"
+#include "engine/tool_output/last_line.h"
+#include "engine/tool_output/line_splitter.h"
+#include "engine/tool_output/tool_lines.h"
 
 #include <gtest/gtest.h>
 
@@ -75,8 +75,8 @@ TEST(SplitOutput, ClearForgetsTheUnfinishedLine) {
         8, [&](const engine::OutputLine& line) { lines.emplace_back(line.text); });
     splitter.feed("123456789abc", 12);
     splitter.clear();
-    EXPECT_EQ(splitter.unfinished().text, "");
-    EXPECT_FALSE(splitter.unfinished().cut);
+    splitter.flush();
+    EXPECT_EQ(lines, std::vector<std::string>{});
     splitter.feed("x\n", 2);
     EXPECT_EQ(lines, std::vector<std::string>{"x"});
 }
@@ -101,44 +101,47 @@ TEST(SplitOutput, AReaderWithASmallerBoundKeepsTheBeginning) {
     }
 }
 
-// The readers through one splitter bounded at the largest of their bounds see what each sees
-// splitting the output on its own: lines across reads, and lines just within and just beyond
-// each bound.
-TEST(SplitOutput, ReadersThroughOneSplitterSeeWhatEachSeesAlone) {
+// The readers through one splitter bounded at the largest of their bounds, as the engine
+// reads the tool's output: lines across reads, and lines just within and just beyond each
+// reader's bound.
+TEST(SplitOutput, EachReaderThroughOneSplitterKeepsLinesToItsOwnBound) {
     const auto line = [](std::size_t bytes, char c) { return std::string(bytes, c); };
-    const std::vector<std::vector<std::string>> outputs = {
-        {"first\nsec", "ond\n", "  last  "},
-        {line(1024, 'a') + "\n", line(1025, 'b') + "\n"},
-        {line(1000, 'c'), line(100, 'd') + "\r\n", line(4096, 'e') + "\n", line(4097, 'f')},
-        {line(20000, 'g'), "\n", "tail\n", "\n \n"},
-        {"错" + line(1022, 'h') + "错错\n"},
+    struct Case {
+        std::vector<std::string> pieces;
+        std::string lastLine;
+        std::vector<std::string> toolLines;
     };
-    for (const auto& pieces : outputs) {
-        engine::LastLine lastAlone;
-        std::vector<std::string> toolAlone;
-        engine::ToolLines toolLinesAlone([&](std::string_view l) { toolAlone.emplace_back(l); });
-        for (const std::string& piece : pieces) {
-            lastAlone.feed(piece.data(), piece.size());
-            toolLinesAlone.feed(piece.data(), piece.size());
-        }
-        toolLinesAlone.flush();
-
-        engine::LastLine lastShared;
-        std::vector<std::string> toolShared;
-        engine::ToolLines toolLinesShared([&](std::string_view l) { toolShared.emplace_back(l); });
+    const Case cases[] = {
+        {{"first\nsec", "ond\n", "  last  "}, "last", {"first", "second", "  last  "}},
+        {{line(1024, 'a') + "\n", line(1025, 'b') + "\n"},
+         line(1024, 'b'),
+         {line(1024, 'a'), line(1025, 'b')}},
+        {{line(1000, 'c'), line(100, 'd') + "\r\n", line(4096, 'e') + "\n", line(4097, 'f')},
+         line(1024, 'f'),
+         {line(1000, 'c') + line(100, 'd'), line(4096, 'e'), line(4096, 'f')}},
+        {{line(20000, 'g'), "\n", "tail\n", "\n \n"}, "tail", {line(4096, 'g'), "tail", " "}},
+        // The last line's bound falls inside the final character, which it then drops whole.
+        {{"错" + line(1020, 'h') + "错错\n"},
+         "错" + line(1020, 'h'),
+         {"错" + line(1020, 'h') + "错错"}},
+    };
+    for (const Case& c : cases) {
+        engine::LastLine lastLine;
+        std::vector<std::string> toolLines;
+        engine::ToolLines toolLinesReader([&](std::string_view l) { toolLines.emplace_back(l); });
         engine::LineSplitter shared(
             std::max({engine::LastLine::MaxLineBytes, engine::AnnouncedFile::MaxLineBytes,
                       engine::ToolLines::MaxLineBytes}),
             [&](const engine::OutputLine& l) {
-                lastShared.take(l);
-                toolLinesShared.take(l);
+                lastLine.take(l);
+                toolLinesReader.take(l);
             });
-        for (const std::string& piece : pieces)
+        for (const std::string& piece : c.pieces)
             shared.feed(piece.data(), piece.size());
         shared.flush();
 
-        EXPECT_EQ(lastShared.text(), lastAlone.text());
-        EXPECT_EQ(toolShared, toolAlone);
+        EXPECT_EQ(lastLine.text(), c.lastLine) << c.pieces.front().substr(0, 20);
+        EXPECT_EQ(toolLines, c.toolLines) << c.pieces.front().substr(0, 20);
     }
 }
 

@@ -1,6 +1,7 @@
 // The tool's progress lines, read as they come off the pipe.
-#include "engine/progress_line.h"
-#include "engine/tool_lines.h"
+#include "engine/tool_output/line_splitter.h"
+#include "engine/tool_output/progress_line.h"
+#include "engine/tool_output/tool_lines.h"
 
 #include <gtest/gtest.h>
 #include <optional>
@@ -77,6 +78,9 @@ TEST_P(ProgressLines, AreReadField) {
 INSTANTIATE_TEST_SUITE_P(Table, ProgressLines, ::testing::ValuesIn(Cases),
                          [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
+// The lines are cut by a splitter shared with readers that keep more of a line than this one.
+constexpr std::size_t SplitterBound = 4 * engine::ToolLines::MaxLineBytes;
+
 // Pieces as reads deliver them: a line may be split anywhere, several may come at once.
 struct SplitCase {
     const char* name;
@@ -98,7 +102,9 @@ class SplitLines : public ::testing::TestWithParam<SplitCase> {};
 
 TEST_P(SplitLines, ComeOutWhole) {
     std::vector<std::string> lines;
-    engine::ToolLines splitter([&](std::string_view line) { lines.emplace_back(line); });
+    engine::ToolLines toolLines([&](std::string_view line) { lines.emplace_back(line); });
+    engine::LineSplitter splitter(SplitterBound,
+                                  [&](const engine::OutputLine& line) { toolLines.take(line); });
     for (const std::string& piece : GetParam().pieces)
         splitter.feed(piece.data(), piece.size());
     EXPECT_EQ(lines, GetParam().lines);
@@ -109,7 +115,9 @@ INSTANTIATE_TEST_SUITE_P(Table, SplitLines, ::testing::ValuesIn(SplitCases),
 
 TEST(SplitLines, TheUnfinishedLastLineComesOutOnFlushAndALongLineIsCut) {
     std::vector<std::string> lines;
-    engine::ToolLines splitter([&](std::string_view line) { lines.emplace_back(line); });
+    engine::ToolLines toolLines([&](std::string_view line) { lines.emplace_back(line); });
+    engine::LineSplitter splitter(SplitterBound,
+                                  [&](const engine::OutputLine& line) { toolLines.take(line); });
     const std::string longLine(engine::ToolLines::MaxLineBytes + 100, 'x');
     splitter.feed(longLine.data(), longLine.size());
     splitter.feed("\ntail", 5);

@@ -1,5 +1,5 @@
 // Time left: estimated from a smoothed speed, unknown until a few reports have come in.
-#include "engine/conversion_progress.h"
+#include "engine/tool_output/conversion_progress.h"
 
 #include <gtest/gtest.h>
 #include <optional>

@@ -1,5 +1,5 @@
 // The run's log: command line, the tool's lines within a bound, and the outcome.
-#include "engine/run_log.h"
+#include "engine/tool_output/run_log.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -1,5 +1,5 @@
 // The tool's warning that its source ended well before the duration it states.
-#include "engine/source_incomplete.h"
+#include "engine/tool_output/source_incomplete.h"
 
 #include <gtest/gtest.h>
 #include <optional>

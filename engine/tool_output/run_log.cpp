@@ -1,4 +1,4 @@
-#include "engine/run_log.h"
+#include "engine/tool_output/run_log.h"
 
 namespace engine {
 

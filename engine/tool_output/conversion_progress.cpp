@@ -1,4 +1,4 @@
-#include "engine/conversion_progress.h"
+#include "engine/tool_output/conversion_progress.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "engine/failure_category.h"
+#include "engine/tool_output/failure_category.h"
 
 #include <array>
 #include <utility>

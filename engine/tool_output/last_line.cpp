@@ -1,4 +1,4 @@
-#include "engine/last_line.h"
+#include "engine/tool_output/last_line.h"
 
 #include <optional>
 #include <string_view>
@@ -50,17 +50,6 @@ std::optional<std::string> keptText(const OutputLine& line) {
 void LastLine::take(const OutputLine& line) {
     if (std::optional<std::string> kept = keptText(line))
         m_last = std::move(*kept);
-}
-
-std::string LastLine::text() const {
-    if (std::optional<std::string> unfinished = keptText(m_lines.unfinished()))
-        return *unfinished;
-    return m_last;
-}
-
-void LastLine::clear() {
-    m_lines.clear();
-    m_last.clear();
 }
 
 std::string failureReasonFrom(const std::string& lastLine) {

@@ -35,8 +35,6 @@ public:
     // Hands on the unfinished last line, if any of it arrived, once the output has ended.
     void flush();
     void clear();
-    // The line arriving now, not yet ended.
-    OutputLine unfinished() const { return {m_current, m_cut, false}; }
 
 private:
     void handOn(bool ended);

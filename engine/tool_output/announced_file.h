@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/line_splitter.h"
+#include "engine/tool_output/line_splitter.h"
 
 #include <cstddef>
 #include <filesystem>

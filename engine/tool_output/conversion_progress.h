@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/progress_line.h"
+#include "engine/tool_output/progress_line.h"
 
 #include <optional>
 #include <string>

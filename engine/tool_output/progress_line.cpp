@@ -1,4 +1,4 @@
-#include "engine/progress_line.h"
+#include "engine/tool_output/progress_line.h"
 
 #include <algorithm>
 #include <charconv>

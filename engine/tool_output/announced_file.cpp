@@ -1,4 +1,4 @@
-#include "engine/announced_file.h"
+#include "engine/tool_output/announced_file.h"
 
 #include <charconv>
 #include <sys/stat.h>

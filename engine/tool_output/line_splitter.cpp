@@ -1,4 +1,4 @@
-#include "engine/line_splitter.h"
+#include "engine/tool_output/line_splitter.h"
 
 #include <algorithm>
 

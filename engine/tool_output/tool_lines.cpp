@@ -1,4 +1,4 @@
-#include "engine/tool_lines.h"
+#include "engine/tool_output/tool_lines.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
-#include "engine/source_incomplete.h"
+#include "engine/tool_output/source_incomplete.h"
 
-#include "engine/progress_line.h"
+#include "engine/tool_output/progress_line.h"
 
 namespace engine {
 
