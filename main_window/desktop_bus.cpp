@@ -1,6 +1,6 @@
 #include "main_window/desktop_bus.h"
 
-#include "main_window/frm_convert.h"
+#include "main_window/program_title.h"
 #include "main_window/shown_text.h"
 
 #include <QDBusMessage>

@@ -9,6 +9,7 @@
 #include "main_window/hosted_progress.h"
 #include "main_window/incoming_files.h"
 #include "main_window/log_dialog.h"
+#include "main_window/program_title.h"
 #include "main_window/recent_folder.h"
 #include "main_window/save_location.h"
 #include "main_window/save_menu.h"
@@ -37,9 +38,6 @@ struct WindowPlaces {
     QString settingsFile;   // the user's own settings: the last folder, preset and save place
     QString helpFolder;     // the help pages the link labels open
 };
-
-// The program's title: the window caption and the caption of every message box.
-inline const QString ProgramTitle = QStringLiteral("Brevox 媒体转换器");
 
 // The open-file dialog's media filter entry, and the whole filter: that entry first, then all
 // files, for media types it does not list.

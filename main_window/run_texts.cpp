@@ -1,6 +1,6 @@
 #include "main_window/run_texts.h"
 
-#include "main_window/frm_convert.h"
+#include "main_window/program_title.h"
 
 #include <QStringList>
 

@@ -1,6 +1,6 @@
 #include "main_window/startup_failure.h"
 
-#include "main_window/frm_convert.h"
+#include "main_window/program_title.h"
 
 #include <QDir>
 #include <QFileInfo>

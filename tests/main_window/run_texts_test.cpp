@@ -1,6 +1,8 @@
 // What the window says about a run: caption, tooltips and the Chinese reason of a failure.
-#include "main_window/frm_convert.h"
+#include "main_window/program_title.h"
 #include "main_window/run_texts.h"
+
+#include <QStringList>
 
 #include <gtest/gtest.h>
 

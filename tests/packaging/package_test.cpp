@@ -1,7 +1,7 @@
 // The Debian package as a user gets it: packed by CPack from this build, unpacked into a
 // temporary root, its files checked and its tool run from there.
 #include "desktop_entry.h"
-#include "main_window/frm_convert.h"
+#include "main_window/program_title.h"
 
 #include "output_folder/program_layout.h"
 
