@@ -1,8 +1,8 @@
-#include "command_line.h"
-#include "console.h"
-#include "stop_signals.h"
-#include "tool_error.h"
-#include "transcoder.h"
+#include "pipeline/transcoder.h"
+#include "plan/command_line.h"
+#include "report/console.h"
+#include "report/stop_signals.h"
+#include "report/tool_error.h"
 
 #include <cstdlib>
 #include <exception>

@@ -1,9 +1,9 @@
 // The command line of the engine: "-i SRC", options in any order, the destination last, values
 // in the units the window's presets use.
-#include "command_line.h"
-#include "output_plan.h"
-#include "target_presets.h"
-#include "tool_error.h"
+#include "plan/command_line.h"
+#include "plan/output_plan.h"
+#include "plan/target_presets.h"
+#include "report/tool_error.h"
 
 #include <gtest/gtest.h>
 

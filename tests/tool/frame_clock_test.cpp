@@ -2,8 +2,8 @@
 // own decoding time is placed right after the one before, a gap is kept only where a stated
 // duration bounds the output, and a stated picture duration is believed only where it fits
 // the picture rate.
-#include "frame_clock.h"
-#include "timestamp_repairs.h"
+#include "timing/frame_clock.h"
+#include "timing/timestamp_repairs.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // Every media pattern the open dialog offers beyond the original ones is read by the tool's
 // readers: a small file of each kind is made and opened as the tool opens its source.
+#include "input/named_source.h"
 #include "media_maker.h"
-#include "named_source.h"
 #include "presets/open_patterns.h"
-#include "tool_error.h"
+#include "report/tool_error.h"
 #include "tool_runner.h"
 
 #include <gtest/gtest.h>

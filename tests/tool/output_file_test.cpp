@@ -1,7 +1,7 @@
 // The output file's delicate steps, made to clash or fail through its file calls: a name that
 // is already taken, and file systems without RENAME_NOREPLACE or without hard links.
-#include "output_file.h"
-#include "tool_error.h"
+#include "output/output_file.h"
+#include "report/tool_error.h"
 #include "tool_runner.h"
 
 #include <gtest/gtest.h>

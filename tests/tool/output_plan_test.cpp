@@ -1,8 +1,8 @@
 // What the planner makes of a preset for a given input: the substitutions a container or an
 // encoder forces, each announced by one warning.
-#include "command_line.h"
-#include "output_plan.h"
-#include "tool_error.h"
+#include "plan/command_line.h"
+#include "plan/output_plan.h"
+#include "report/tool_error.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Where a picture lies inside a fixed frame, and the size that fits a bound: shapes worked
 // out by hand.
-#include "picture_fit.h"
+#include "plan/picture_fit.h"
 
 #include <gtest/gtest.h>
 

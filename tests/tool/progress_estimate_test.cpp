@@ -1,5 +1,5 @@
 // The percent shown while a conversion runs, from the stated duration and the bytes read.
-#include "progress_estimate.h"
+#include "report/progress_estimate.h"
 
 #include <gtest/gtest.h>
 

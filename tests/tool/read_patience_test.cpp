@@ -1,6 +1,6 @@
 // Waiting out a demuxer that has no packet ready: short pauses that grow to a ceiling, a fresh
 // start after every packet, and an end once the source has been silent for the whole limit.
-#include "read_patience.h"
+#include "input/read_patience.h"
 
 #include <gtest/gtest.h>
 

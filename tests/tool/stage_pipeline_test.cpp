@@ -1,8 +1,8 @@
 // The queues and the stage runner: items flow in order through bounded queues, and a failure
 // anywhere ends every stage, even those blocked on a full or an empty queue, with the first
 // failure reported.
-#include "bounded_queue.h"
-#include "stage_runner.h"
+#include "pipeline/bounded_queue.h"
+#include "pipeline/stage_runner.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "plan/command_line.h"
+
+namespace tool {
+
+// Converts options.input into options.destination; throws ToolError with the reason on
+// failure, leaving no partial output behind.
+void transcode(ToolOptions options);
+
+} // namespace tool
