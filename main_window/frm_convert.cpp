@@ -196,9 +196,13 @@ void FrmConvert::buildControls(const host::WindowDefinition& definition) {
             makeAccessibleLink(
                 *text, [this, name = QString::fromLatin1(link.label)] { linkLabel_Click(name); });
     }
-    // The banner lies under everything; the link labels show through onto it.
-    if (QWidget* banner = byName["Image1"])
+    // The banner lies under everything; the link labels show through onto it. Screen readers
+    // hear the words it shows.
+    if (QWidget* banner = byName["Image1"]) {
         banner->lower();
+        banner->setAccessibleName(
+            QStringLiteral("Brevox 媒体转换器：视频 · 音频 · 29 种格式一键转换"));
+    }
 
     std::stable_sort(tabOrder.begin(), tabOrder.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
