@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QString>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace graphics {
@@ -57,6 +58,13 @@ std::vector<std::uint8_t> Picture::encodePng() const {
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "PNG");
     return {data.begin(), data.end()};
+}
+
+Picture Picture::scaledSmoothly(int width, int height) const {
+    if (width <= 0 || height <= 0 || isEmpty())
+        return Picture(std::max(0, width), std::max(0, height), 0);
+    return fromImage(
+        qtImage(*this).scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
 }
 
 double Picture::widthHimetric() const {

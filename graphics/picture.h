@@ -24,6 +24,10 @@ public:
     // The picture as a PNG file in memory (saved state keeps pictures that come from no file).
     std::vector<std::uint8_t> encodePng() const;
 
+    // The picture resampled to width x height, filtered (for drawing at device pixels); alpha is
+    // filtered with the colours, so edges keep their place after the opacity threshold.
+    Picture scaledSmoothly(int width, int height) const;
+
     int width() const { return m_width; }
     int height() const { return m_height; }
     bool isEmpty() const { return m_width == 0 || m_height == 0; }

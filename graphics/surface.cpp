@@ -1,5 +1,6 @@
 #include "graphics/surface.h"
 
+#include "common/rounding.h"
 #include "graphics/ansi_text.h"
 #include "graphics/text_renderer.h"
 
@@ -24,7 +25,8 @@ Rect normalised(int left, int top, int right, int bottom) {
 } // namespace
 
 Surface::Surface(int width, int height, const SystemPalette& palette)
-    : m_width(std::max(0, width)), m_height(std::max(0, height)),
+    : m_width(std::max(0, width)), m_height(std::max(0, height)), m_deviceWidth(m_width),
+      m_deviceHeight(m_height),
       m_pixels(static_cast<std::size_t>(m_width) * static_cast<std::size_t>(m_height),
                palette.resolve(0x00FFFFFFu)),
       m_palette(&palette) {}
@@ -34,26 +36,50 @@ void Surface::resize(int width, int height) {
     height = std::max(0, height);
     if (width == m_width && height == m_height)
         return;
-    std::vector<std::uint32_t> pixels(
-        static_cast<std::size_t>(width) * static_cast<std::size_t>(height), resolve(m_backColor));
-    for (int y = 0; y < std::min(height, m_height); ++y)
-        std::copy_n(m_pixels.begin() + static_cast<std::ptrdiff_t>(y) * m_width,
-                    std::min(width, m_width),
-                    pixels.begin() + static_cast<std::ptrdiff_t>(y) * width);
+    const int deviceWidth = m_grid.edge(width);
+    const int deviceHeight = m_grid.edge(height);
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(deviceWidth) *
+                                          static_cast<std::size_t>(deviceHeight),
+                                      resolve(m_backColor));
+    for (int y = 0; y < std::min(deviceHeight, m_deviceHeight); ++y)
+        std::copy_n(m_pixels.begin() + static_cast<std::ptrdiff_t>(y) * m_deviceWidth,
+                    std::min(deviceWidth, m_deviceWidth),
+                    pixels.begin() + static_cast<std::ptrdiff_t>(y) * deviceWidth);
     m_pixels = std::move(pixels);
     m_width = width;
     m_height = height;
+    m_deviceWidth = deviceWidth;
+    m_deviceHeight = deviceHeight;
+}
+
+void Surface::setDeviceScale(double scale) {
+    const DeviceGrid grid(scale);
+    if (grid == m_grid)
+        return;
+    m_grid = grid;
+    m_deviceWidth = m_grid.edge(m_width);
+    m_deviceHeight = m_grid.edge(m_height);
+    m_pixels.assign(static_cast<std::size_t>(m_deviceWidth) *
+                        static_cast<std::size_t>(m_deviceHeight),
+                    resolve(m_backColor));
 }
 
 void Surface::clear() {
     std::fill(m_pixels.begin(), m_pixels.end(), resolve(m_backColor));
 }
 
+std::uint32_t& Surface::at(int deviceX, int deviceY) {
+    return m_pixels[static_cast<std::size_t>(deviceY) * static_cast<std::size_t>(m_deviceWidth) +
+                    static_cast<std::size_t>(deviceX)];
+}
+
 common::Colour Surface::pixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= m_width || y >= m_height)
         return InvalidColour;
-    return m_pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(m_width) +
-                    static_cast<std::size_t>(x)];
+    const int dx = std::min(m_grid.edge(x), m_deviceWidth - 1);
+    const int dy = std::min(m_grid.edge(y), m_deviceHeight - 1);
+    return m_pixels[static_cast<std::size_t>(dy) * static_cast<std::size_t>(m_deviceWidth) +
+                    static_cast<std::size_t>(dx)];
 }
 
 void Surface::setPixel(int x, int y, common::Colour value) {
@@ -63,13 +89,36 @@ void Surface::setPixel(int x, int y, common::Colour value) {
 void Surface::plot(int x, int y, common::Colour resolved) {
     if (x < 0 || y < 0 || x >= m_width || y >= m_height)
         return;
-    m_pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(m_width) +
-             static_cast<std::size_t>(x)] = resolved;
+    if (m_grid.isIdentity()) {
+        at(x, y) = resolved;
+        return;
+    }
+    const int right = std::min(m_grid.edge(x + 1), m_deviceWidth);
+    const int bottom = std::min(m_grid.edge(y + 1), m_deviceHeight);
+    for (int dy = m_grid.edge(y); dy < bottom; ++dy)
+        for (int dx = m_grid.edge(x); dx < right; ++dx)
+            at(dx, dy) = resolved;
 }
 
-void Surface::plotAll(std::span<const Point> points, common::Colour resolved) {
-    for (const Point& p : points)
-        plot(p.x, p.y, resolved);
+void Surface::plotDevice(int x, int y, common::Colour resolved) {
+    if (x < 0 || y < 0 || x >= m_deviceWidth || y >= m_deviceHeight)
+        return;
+    at(x, y) = resolved;
+}
+
+void Surface::transformPixels(
+    Rect box,
+    const std::function<std::optional<common::Colour>(common::Colour, int, int)>& change) {
+    const int left = std::max(0, m_grid.edge(std::max(0, box.left)));
+    const int top = std::max(0, m_grid.edge(std::max(0, box.top)));
+    const int right = std::min(m_deviceWidth, m_grid.edge(std::min(box.right, m_width)));
+    const int bottom = std::min(m_deviceHeight, m_grid.edge(std::min(box.bottom, m_height)));
+    for (int dy = top; dy < bottom; ++dy) {
+        const int y = m_grid.logicalOf(dy);
+        for (int dx = left; dx < right; ++dx)
+            if (const auto colour = change(at(dx, dy), m_grid.logicalOf(dx), y))
+                at(dx, dy) = resolve(*colour);
+    }
 }
 
 Point Surface::moveTo(int x, int y) {
@@ -177,13 +226,14 @@ bool Surface::gradientFill(std::span<const GradientVertex> vertices,
     for (const GradientRect& rect : rects) {
         const GradientVertex& a = vertices[rect.upperLeft];
         const GradientVertex& b = vertices[rect.lowerRight];
-        const int x0 = std::max(0, std::min(a.x, b.x));
-        const int x1 = std::min(m_width, std::max(a.x, b.x));
-        const int y0 = std::max(0, std::min(a.y, b.y));
-        const int y1 = std::min(m_height, std::max(a.y, b.y));
+        // In device pixels: the colour runs across the device pixels between the vertices.
+        const int x0 = std::max(0, m_grid.edge(std::min(a.x, b.x)));
+        const int x1 = std::min(m_deviceWidth, m_grid.edge(std::max(a.x, b.x)));
+        const int y0 = std::max(0, m_grid.edge(std::min(a.y, b.y)));
+        const int y1 = std::min(m_deviceHeight, m_grid.edge(std::max(a.y, b.y)));
         const bool horizontal = mode == GradientMode::Horizontal;
-        const long long from = horizontal ? a.x : a.y;
-        const long long span = (horizontal ? b.x : b.y) - from;
+        const long long from = m_grid.edge(horizontal ? a.x : a.y);
+        const long long span = m_grid.edge(horizontal ? b.x : b.y) - from;
         auto channel = [&](std::uint16_t ca, std::uint16_t cb, int at) {
             const long long value = ca + (static_cast<long long>(cb) - ca) * (at - from) / span;
             return static_cast<std::uint32_t>(value >> 8) & 0xFFu;
@@ -196,8 +246,7 @@ bool Surface::gradientFill(std::span<const GradientVertex> vertices,
             continue;
         for (int y = y0; y < y1; ++y)
             for (int x = x0; x < x1; ++x)
-                m_pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(m_width) +
-                         static_cast<std::size_t>(x)] = colourAt(horizontal ? x : y);
+                at(x, y) = colourAt(horizontal ? x : y);
     }
     return true;
 }
@@ -207,12 +256,18 @@ bool Surface::gradientFill(const GradientPair& pair, GradientMode mode) {
 }
 
 Size Surface::textExtent(std::string_view ansi, int count) const {
-    return TextRenderer::measure(m_font, fromAnsiPrefix(ansi, count));
+    const Size device = TextRenderer::measure(m_font, fromAnsiPrefix(ansi, count), deviceScale());
+    if (m_grid.isIdentity())
+        return device;
+    return {common::roundHalfEven(device.width / deviceScale()),
+            common::roundHalfEven(device.height / deviceScale())};
 }
 
 void Surface::textOut(int x, int y, std::string_view ansi, int count) {
-    plotAll(TextRenderer::glyphPixels(m_font, fromAnsiPrefix(ansi, count), x, y),
-            resolve(m_foreColor));
+    const common::Colour pen = resolve(m_foreColor);
+    for (const Point& p : TextRenderer::glyphPixels(m_font, fromAnsiPrefix(ansi, count),
+                                                    m_grid.edge(x), m_grid.edge(y), deviceScale()))
+        plotDevice(p.x, p.y, pen);
 }
 
 Size Surface::textExtent(std::u16string_view text) const {
@@ -227,36 +282,50 @@ void Surface::paintPicture(const Picture& picture, int x, int y) {
     paintPicture(picture, x, y, picture.width(), picture.height());
 }
 
+// Nearest pixel at scale 1; off it the picture is first filtered to the device size, which the
+// same loop then copies one to one.
 void Surface::paintPicture(const Picture& picture, int x, int y, int width, int height) {
     if (width == 0 || height == 0 || picture.isEmpty())
         return;
-    const int w = std::abs(width);
-    const int h = std::abs(height);
+    const int left = m_grid.edge(x);
+    const int top = m_grid.edge(y);
+    const int w = m_grid.edge(x + std::abs(width)) - left;
+    const int h = m_grid.edge(y + std::abs(height)) - top;
+    std::optional<Picture> scaled;
+    if (!m_grid.isIdentity())
+        scaled = picture.scaledSmoothly(w, h);
+    const Picture& source = scaled ? *scaled : picture;
+    if (source.isEmpty())
+        return;
     for (int j = 0; j < h; ++j) {
-        const int ty = y + j;
-        if (ty < 0 || ty >= m_height)
+        const int ty = top + j;
+        if (ty < 0 || ty >= m_deviceHeight)
             continue;
-        int sy = static_cast<int>(static_cast<long long>(j) * picture.height() / h);
+        int sy = static_cast<int>(static_cast<long long>(j) * source.height() / h);
         if (height < 0)
-            sy = picture.height() - 1 - sy;
+            sy = source.height() - 1 - sy;
         for (int i = 0; i < w; ++i) {
-            const int tx = x + i;
-            if (tx < 0 || tx >= m_width)
+            const int tx = left + i;
+            if (tx < 0 || tx >= m_deviceWidth)
                 continue;
-            int sx = static_cast<int>(static_cast<long long>(i) * picture.width() / w);
+            int sx = static_cast<int>(static_cast<long long>(i) * source.width() / w);
             if (width < 0)
-                sx = picture.width() - 1 - sx;
-            if (picture.isOpaque(sx, sy))
-                plot(tx, ty, picture.colour(sx, sy));
+                sx = source.width() - 1 - sx;
+            if (source.isOpaque(sx, sy))
+                at(tx, ty) = source.colour(sx, sy);
         }
     }
 }
 
 Picture Surface::image() const {
-    Picture picture(m_width, m_height);
-    for (int y = 0; y < m_height; ++y)
-        for (int x = 0; x < m_width; ++x)
-            picture.setArgb(x, y, 0xFF000000u | pixel(x, y));
+    Picture picture(m_deviceWidth, m_deviceHeight);
+    for (int y = 0; y < m_deviceHeight; ++y)
+        for (int x = 0; x < m_deviceWidth; ++x)
+            picture.setArgb(
+                x, y,
+                0xFF000000u |
+                    m_pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(m_deviceWidth) +
+                             static_cast<std::size_t>(x)]);
     return picture;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/colour.h"
+#include "graphics/device_grid.h"
 #include "graphics/font.h"
 #include "graphics/geometry.h"
 #include "graphics/gradient.h"
@@ -9,6 +10,8 @@
 #include "graphics/system_palette.h"
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -17,7 +20,13 @@ namespace graphics {
 
 // A software drawing surface over a 32-bit pixel buffer (pixels 0x00BBGGRR), standing in for a
 // device context with its persistent back image. All coordinates are pixels. Drawing outside the
-// buffer is clipped. Colours given as system colours (0x800000nn) are resolved through the
+// buffer is clipped.
+//
+// At a device scale other than 1 (the screen's device pixel ratio) the buffer holds device
+// pixels while every coordinate and size stays in pixels: a pixel that is plotted (lines,
+// outlines, SetPixel) covers its block of device pixels (DeviceGrid), gradients and pictures are
+// drawn per device pixel (pictures filtered), and text is drawn at the scaled size. At scale 1 a
+// device pixel is a pixel. Colours given as system colours (0x800000nn) are resolved through the
 // palette when they are drawn; the stored ForeColor and BackColor keep the value as given, so a
 // system colour value read back never equals a pixel value.
 //
@@ -34,6 +43,14 @@ public:
     int height() const { return m_height; }
     // Changes the size; the pixels that stay keep their colour, new ones get the back colour.
     void resize(int width, int height);
+
+    double deviceScale() const { return m_grid.scale(); }
+    const DeviceGrid& deviceGrid() const { return m_grid; }
+    // Changes the device pixels per pixel; every device pixel gets the back colour (what was
+    // drawn is drawn again by its owner).
+    void setDeviceScale(double scale);
+    int deviceWidth() const { return m_deviceWidth; }
+    int deviceHeight() const { return m_deviceHeight; }
 
     const SystemPalette& palette() const { return *m_palette; }
     // The palette must outlive the surface.
@@ -52,10 +69,19 @@ public:
     // Fills every pixel with the back colour.
     void clear();
 
-    // GetPixel: the pixel's colour, or InvalidColour outside the surface.
+    // GetPixel: the pixel's colour (its block's first device pixel), or InvalidColour outside
+    // the surface.
     common::Colour pixel(int x, int y) const;
-    // SetPixel: writes the resolved colour; outside the surface nothing happens.
+    // SetPixel: writes the resolved colour to the pixel's block; outside the surface nothing
+    // happens.
     void setPixel(int x, int y, common::Colour value);
+    // A per-pixel pass over box (left..right-1, top..bottom-1), clipped to the surface, at device
+    // pixels: `change` gets each device pixel's colour and the pixel it belongs to, and a colour
+    // it returns is written (resolved) in its place. At scale 1 the same as reading each pixel
+    // with pixel() and writing it with setPixel().
+    void transformPixels(
+        Rect box,
+        const std::function<std::optional<common::Colour>(common::Colour, int x, int y)>& change);
 
     // MoveToEx: sets the current position and returns the previous one.
     Point moveTo(int x, int y);
@@ -103,17 +129,21 @@ public:
     // Scaled to width x height (nearest pixel); a negative size mirrors, zero draws nothing.
     void paintPicture(const Picture& picture, int x, int y, int width, int height);
 
-    // The whole buffer as an opaque picture (the persistent back image).
+    // The whole buffer as an opaque picture (the persistent back image), in device pixels.
     Picture image() const;
-    // Raw pixels, row by row, 0x00BBGGRR.
+    // Raw device pixels, row by row, 0x00BBGGRR.
     std::span<const std::uint32_t> pixels() const { return m_pixels; }
 
 private:
     void plot(int x, int y, common::Colour resolved);
-    void plotAll(std::span<const Point> points, common::Colour resolved);
+    void plotDevice(int x, int y, common::Colour resolved);
+    std::uint32_t& at(int deviceX, int deviceY);
 
     int m_width;
     int m_height;
+    DeviceGrid m_grid;
+    int m_deviceWidth;
+    int m_deviceHeight;
     std::vector<std::uint32_t> m_pixels;
     const SystemPalette* m_palette;
     common::Colour m_backColor = 0x00FFFFFFu;

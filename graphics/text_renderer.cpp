@@ -1,6 +1,7 @@
 #include "graphics/text_renderer.h"
 
 #include "common/rounding.h"
+#include "graphics/song_faces.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -8,6 +9,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QString>
+#include <QStringList>
 
 #include <algorithm>
 #include <memory>
@@ -31,6 +33,7 @@ QString toQString(std::u16string_view text) {
 // The Qt font of the last font asked for: a repaint uses one font many times.
 struct CachedFont {
     Font font;
+    double scale;
     QFont qfont;
     std::unique_ptr<QFontMetrics> metrics;
 };
@@ -45,12 +48,24 @@ void dropFontCache() {
     fontCache().reset();
 }
 
-const CachedFont& cached(const Font& font) {
+// Off ratio 1 the Song face is named by its outline faces: a bitmap face has no larger sizes.
+QFont qtFont(const Font& font, double scale) {
+    QFont qfont(toQString(font.name));
+    if (scale != 1.0 && font.name == SongFace) {
+        QStringList families;
+        for (const std::u16string& face : songFaces(scale))
+            families.append(QString::fromStdU16String(face));
+        qfont.setFamilies(families);
+    }
+    qfont.setPixelSize(std::max(1, common::roundHalfEven(font.size * 96.0 / 72.0 * scale)));
+    return qfont;
+}
+
+const CachedFont& cached(const Font& font, double scale) {
     std::optional<CachedFont>& cache = fontCache();
-    if (!cache || !(cache->font == font)) {
+    if (!cache || !(cache->font == font) || cache->scale != scale) {
         requireGuiApplication();
-        QFont qfont(toQString(font.name));
-        qfont.setPixelSize(std::max(1, common::roundHalfEven(font.size * 96.0 / 72.0)));
+        QFont qfont = qtFont(font, scale);
         qfont.setBold(font.bold);
         qfont.setItalic(font.italic);
         qfont.setUnderline(font.underline);
@@ -60,6 +75,7 @@ const CachedFont& cached(const Font& font) {
             qAddPostRoutine(dropFontCache);
         cache.emplace();
         cache->font = font;
+        cache->scale = scale;
         cache->qfont = qfont;
         cache->metrics = std::make_unique<QFontMetrics>(qfont);
     }
@@ -70,19 +86,20 @@ const CachedFont& cached(const Font& font) {
 // caption several times (effects, states), and the next repaint draws it again.
 struct RenderedText {
     Font font;
+    double scale;
     std::u16string text;
     std::vector<Point> pixels;
 };
 
-const std::vector<Point>& rendered(const Font& font, std::u16string_view text) {
+const std::vector<Point>& rendered(const Font& font, std::u16string_view text, double scale) {
     constexpr std::size_t Kept = 16;
     static std::vector<RenderedText> recent;
     for (const auto& entry : recent)
-        if (entry.text == text && entry.font == font)
+        if (entry.text == text && entry.font == font && entry.scale == scale)
             return entry.pixels;
-    const CachedFont& f = cached(font);
+    const CachedFont& f = cached(font, scale);
     const QString qtext = toQString(text);
-    RenderedText entry{font, std::u16string(text), {}};
+    RenderedText entry{font, scale, std::u16string(text), {}};
     if (!text.empty()) {
         // Glyphs may reach past their advance (italics, overhangs): draw with a margin around.
         const int margin = f.metrics->height();
@@ -112,14 +129,14 @@ const std::vector<Point>& rendered(const Font& font, std::u16string_view text) {
 
 } // namespace
 
-Size TextRenderer::measure(const Font& font, std::u16string_view text) {
-    const CachedFont& f = cached(font);
+Size TextRenderer::measure(const Font& font, std::u16string_view text, double scale) {
+    const CachedFont& f = cached(font, scale);
     return {f.metrics->horizontalAdvance(toQString(text)), f.metrics->height()};
 }
 
 std::vector<Point> TextRenderer::glyphPixels(const Font& font, std::u16string_view text, int x,
-                                             int y) {
-    std::vector<Point> pixels = rendered(font, text);
+                                             int y, double scale) {
+    std::vector<Point> pixels = rendered(font, text, scale);
     for (Point& p : pixels) {
         p.x += x;
         p.y += y;

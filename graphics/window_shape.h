@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/colour.h"
+#include "graphics/device_grid.h"
 #include "graphics/picture.h"
 #include "graphics/region.h"
 #include "graphics/system_palette.h"
@@ -18,9 +19,10 @@ struct WindowShape {
 };
 
 // The pixels of a width x height window that show under `shape`. `maskPicture` is the
-// surface's mask picture (may be null: then transparency hides nothing); its pixels equal to
-// the resolved mask colour are transparent.
+// surface's mask picture in device pixels of `grid` (may be null: then transparency hides
+// nothing); its pixels equal to the resolved mask colour are transparent, and a pixel shows when
+// any of its device pixels does.
 Region visibleRegion(int width, int height, const WindowShape& shape, const Picture* maskPicture,
-                     const SystemPalette& palette);
+                     const SystemPalette& palette, const DeviceGrid& grid = DeviceGrid());
 
 } // namespace graphics

@@ -55,6 +55,14 @@ void SurfaceHost::resizeToPixels(int widthPixels, int heightPixels) {
         m_control->resize();
 }
 
+void SurfaceHost::setDeviceScale(double scale) {
+    if (scale == m_surface.deviceScale())
+        return;
+    m_surface.setDeviceScale(scale);
+    if (m_control != nullptr)
+        m_control->paint();
+}
+
 double SurfaceHost::scaleWidth() const {
     return graphics::convertUnits(m_surface.width(), graphics::ScaleUnit::Pixels, m_scaleMode);
 }
@@ -90,7 +98,8 @@ graphics::Region SurfaceHost::visibleRegion() const {
     shape.transparent = m_backStyle == BackStyleTransparent;
     shape.maskColor = m_maskColor;
     return graphics::visibleRegion(m_surface.width(), m_surface.height(), shape,
-                                   m_maskPicture.get(), m_surface.palette());
+                                   m_maskPicture.get(), m_surface.palette(),
+                                   m_surface.deviceGrid());
 }
 
 graphics::Surface SurfaceHost::composedImage() const {

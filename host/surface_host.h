@@ -29,6 +29,12 @@ public:
     void restore(const PropertyBag& bag); // readProperties
     PropertyBag save();                   // writeProperties into a fresh bag
 
+    // --- the screen ---
+    // Device pixels per pixel of the screen the control is on. The surface follows it (its size
+    // and every coordinate stay in pixels); a change has the control paint itself again.
+    double deviceScale() const { return m_surface.deviceScale(); }
+    void setDeviceScale(double scale);
+
     // --- container settings ---
     void setDisplayName(std::u16string name) { m_displayName = std::move(name); }
     void setAmbientFont(const graphics::Font& font) { m_ambientFont = font; }
@@ -82,7 +88,8 @@ protected:
     bool isShaped() const;
     // What the window shows: region and transparency mask together.
     graphics::Region visibleRegion() const;
-    // The surface with the visible image layers drawn over it, as the screen shows it.
+    // The surface with the visible image layers drawn over it, as the screen shows it (in device
+    // pixels).
     graphics::Surface composedImage() const;
 
 private:

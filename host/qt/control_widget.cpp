@@ -125,6 +125,7 @@ ControlWidget::ControlWidget(QWidget* parent, const graphics::SystemPalette& pal
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setDeviceScale(devicePixelRatioF());
 }
 
 ControlWidget::~ControlWidget() {
@@ -301,14 +302,23 @@ host::ImageLayer& ControlWidget::addImageLayer() {
 }
 
 void ControlWidget::paintEvent(QPaintEvent*) {
+    // The surface draws at the device pixels of the screen the widget is on now; Qt then shows
+    // the image one to one instead of scaling it up.
+    if (!m_inPaint) {
+        m_inPaint = true;
+        setDeviceScale(devicePixelRatioF());
+        m_inPaint = false;
+    }
     // Without a persistent image the control draws on every paint, as the platform asks it to.
     if (!autoRedraw() && control() != nullptr && !m_inPaint) {
         m_inPaint = true;
         control()->paint();
         m_inPaint = false;
     }
+    QImage image = graphics::qtImage(composedImage());
+    image.setDevicePixelRatio(deviceScale());
     QPainter painter(this);
-    painter.drawImage(0, 0, graphics::qtImage(composedImage()));
+    painter.drawImage(QPointF(0, 0), image);
 }
 
 void ControlWidget::resizeEvent(QResizeEvent* event) {

@@ -5,6 +5,8 @@
 #include "controls/shape_button/render/caption_gradient.h"
 #include "controls/shape_button/render/placement.h"
 
+#include <optional>
+
 namespace shape_button {
 
 namespace {
@@ -50,13 +52,14 @@ void recolourCaption(PaintContext& c) {
                                                                         : p.ForeColorPressed);
     const PixelBox& box = c.members.CaptionBox;
     const common::Colour drawn = c.surface.foreColor();
-    for (int px = box.x; px <= box.x + box.width; ++px) {
-        for (int py = box.y; py <= box.y + box.height; ++py) {
-            if (c.surface.pixel(px, py) == drawn)
-                c.surface.setPixel(px, py,
-                                   captionGradientColour(p.CaptionStyle, F, S, px, py, c.W, c.H));
-        }
-    }
+    // Per device pixel: the caption's strokes are finer than a pixel off scale 1.
+    c.surface.transformPixels(
+        {box.x, box.y, box.x + box.width + 1, box.y + box.height + 1},
+        [&](common::Colour pixel, int px, int py) -> std::optional<common::Colour> {
+            if (pixel != drawn)
+                return std::nullopt;
+            return captionGradientColour(p.CaptionStyle, F, S, px, py, c.W, c.H);
+        });
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 #include "controls/shape_button/render/placement.h"
 #include "graphics/units.h"
 
+#include <optional>
+
 namespace shape_button {
 
 namespace {
@@ -14,17 +16,16 @@ enum class GreyChannel { Red, Blue };
 // Visits the picture's rectangle plus one column right and one row below. Pixels equal to the
 // stored BackColor value stay (a system colour value never matches a pixel).
 void greyPass(PaintContext& c, const PixelBox& box, GreyChannel channel) {
-    for (int px = box.x; px <= box.x + box.width; ++px) {
-        for (int py = box.y; py <= box.y + box.height; ++py) {
-            const common::Colour pixel = c.surface.pixel(px, py);
-            if (pixel == c.props.BackColor)
-                continue;
-            const int g = channel == GreyChannel::Red
-                              ? static_cast<int>(pixel & 0xFFu)
-                              : static_cast<int>((pixel & 0xFF0000u) / 65536u);
-            c.surface.setPixel(px, py, common::rgb(g, g, g));
-        }
-    }
+    c.surface.transformPixels({box.x, box.y, box.x + box.width + 1, box.y + box.height + 1},
+                              [&](common::Colour pixel, int, int) -> std::optional<common::Colour> {
+                                  if (pixel == c.props.BackColor)
+                                      return std::nullopt;
+                                  const int g =
+                                      channel == GreyChannel::Red
+                                          ? static_cast<int>(pixel & 0xFFu)
+                                          : static_cast<int>((pixel & 0xFF0000u) / 65536u);
+                                  return common::rgb(g, g, g);
+                              });
 }
 
 int pixelsFromHimetric(double himetric) {
