@@ -155,11 +155,12 @@ bool runSequential(AVFormatContext* source, int64_t startMicros,
     FaultPoint muxFault("mux");
     std::vector<std::unique_ptr<DirectChain>> chains;
     for (const StreamRoute& route : routes) {
-        StreamPipeline& stream = *route.pipeline;
+        // The chain outlives this iteration: its writer holds the pipeline itself.
+        StreamPipeline* const stream = route.pipeline;
         chains.push_back(
-            std::make_unique<DirectChain>(stream, [&stream, &muxFault](AVPacket* packet) {
+            std::make_unique<DirectChain>(*stream, [stream, &muxFault](AVPacket* packet) {
                 muxFault.pass();
-                stream.write(packet);
+                stream->write(packet);
             }));
     }
     const bool complete =
@@ -245,31 +246,33 @@ bool runThreaded(AVFormatContext* source, int64_t startMicros,
         }
     });
     for (std::size_t route = 0; route < routes.size(); ++route) {
-        StreamPipeline& stream = *routes[route].pipeline;
-        StreamQueues& queue = *queues[route];
-        const PacketOut toMuxer = [&](AVPacket* packet) {
-            encoded.push(EncodedPacket{takePacket(packet), &stream});
+        // The stage threads outlive this iteration: they hold the stream's pipeline and queues
+        // by pointer, never a reference to a variable of the loop.
+        StreamPipeline* const stream = routes[route].pipeline;
+        StreamQueues* const queue = queues[route].get();
+        const PacketOut toMuxer = [&encoded, stream](AVPacket* packet) {
+            encoded.push(EncodedPacket{takePacket(packet), stream});
         };
-        const auto encoderDone = [&] {
+        const auto encoderDone = [&encodersLeft, &encoded] {
             if (--encodersLeft == 0) {
                 encoded.close();
             }
         };
-        if (stream.copiesPackets()) {
-            runner.start("copy", [&, toMuxer, encoderDone] {
+        if (stream->copiesPackets()) {
+            runner.start("copy", [stream, queue, toMuxer, encoderDone] {
                 feed(
-                    queue.packets, "decode",
-                    [&](const PacketPtr& packet) { stream.copy(packet.get(), toMuxer); }, [] {});
+                    queue->packets, "decode",
+                    [&](const PacketPtr& packet) { stream->copy(packet.get(), toMuxer); }, [] {});
                 encoderDone();
             });
             continue;
         }
-        if (stream.isAudio() && routes.size() > 1) {
+        if (stream->isAudio() && routes.size() > 1) {
             // Beside a picture, sound is light work: one thread for all of its steps saves two
             // hand-overs per frame, which would cost more than the overlap gains.
-            runner.start("audio", [&, toMuxer, encoderDone] {
-                DirectChain chain(stream, toMuxer);
-                while (const auto packet = queue.packets.pop()) {
+            runner.start("audio", [stream, queue, toMuxer, encoderDone] {
+                DirectChain chain(*stream, toMuxer);
+                while (const auto packet = queue->packets.pop()) {
                     chain.decode(packet->get());
                 }
                 chain.finish();
@@ -279,45 +282,47 @@ bool runThreaded(AVFormatContext* source, int64_t startMicros,
         }
         // Sound alone has its encoder as the slow step: decoding and resampling go on one
         // thread beside it. A picture's steps each get their own.
-        const bool filterBesideDecoder = stream.isAudio();
-        const FrameOut toEncoder = [&](AVFrame* frame) { queue.filtered.push(takeFrame(frame)); };
-        runner.start("decode", [&, filterBesideDecoder, toEncoder] {
+        const bool filterBesideDecoder = stream->isAudio();
+        const FrameOut toEncoder = [queue](AVFrame* frame) {
+            queue->filtered.push(takeFrame(frame));
+        };
+        runner.start("decode", [stream, queue, filterBesideDecoder, toEncoder] {
             FaultPoint filterFault("filter");
             const DecodedOut out =
                 filterBesideDecoder ? DecodedOut([&](AVFrame* frame, int64_t end) {
                     filterFault.pass();
-                    stream.filter(frame, end, toEncoder);
+                    stream->filter(frame, end, toEncoder);
                 })
-                                    : DecodedOut([&](AVFrame* frame, int64_t end) {
-                                          queue.decoded.push(DecodedFrame{takeFrame(frame), end});
+                                    : DecodedOut([queue](AVFrame* frame, int64_t end) {
+                                          queue->decoded.push(DecodedFrame{takeFrame(frame), end});
                                       });
             feed(
-                queue.packets, "decode",
-                [&](const PacketPtr& packet) { stream.decode(packet.get(), out); },
-                [&] { stream.decode(nullptr, out); });
+                queue->packets, "decode",
+                [&](const PacketPtr& packet) { stream->decode(packet.get(), out); },
+                [&] { stream->decode(nullptr, out); });
             if (filterBesideDecoder) {
-                stream.filter(nullptr, 0, toEncoder);
-                queue.filtered.close();
+                stream->filter(nullptr, 0, toEncoder);
+                queue->filtered.close();
             } else {
-                queue.decoded.close();
+                queue->decoded.close();
             }
         });
         if (!filterBesideDecoder) {
-            runner.start("filter", [&, toEncoder] {
+            runner.start("filter", [stream, queue, toEncoder] {
                 feed(
-                    queue.decoded, "filter",
+                    queue->decoded, "filter",
                     [&](const DecodedFrame& decoded) {
-                        stream.filter(decoded.frame.get(), decoded.end, toEncoder);
+                        stream->filter(decoded.frame.get(), decoded.end, toEncoder);
                     },
-                    [&] { stream.filter(nullptr, 0, toEncoder); });
-                queue.filtered.close();
+                    [&] { stream->filter(nullptr, 0, toEncoder); });
+                queue->filtered.close();
             });
         }
-        runner.start("encode", [&, toMuxer, encoderDone] {
+        runner.start("encode", [stream, queue, toMuxer, encoderDone] {
             feed(
-                queue.filtered, "encode",
-                [&](const FramePtr& frame) { stream.encode(frame.get(), toMuxer); },
-                [&] { stream.encode(nullptr, toMuxer); });
+                queue->filtered, "encode",
+                [&](const FramePtr& frame) { stream->encode(frame.get(), toMuxer); },
+                [&] { stream->encode(nullptr, toMuxer); });
             encoderDone();
         });
     }
