@@ -82,7 +82,7 @@ void AVC::setSwitch(JobOption option, common::VbBool value) {
 
 void AVC::applySettings(std::span<const JobSetting> settings) {
     for (const JobSetting& setting : settings) {
-        if (setting.option.row().kind == OptionKind::Switch)
+        if (setting.option.row().flag.kind == protocol::FlagKind::Switch)
             setSwitch(setting.option, setting.on);
         else
             setText(setting.option, std::string(setting.text));

@@ -14,14 +14,14 @@ struct Option {
 std::vector<Option> presentOptions(const JobSettings& settings, common::VbBool OverWrite) {
     std::vector<Option> options;
     if (common::isExactlyTrue(OverWrite))
-        options.push_back({"-y", std::nullopt});
+        options.push_back({std::string(protocol::flag::Overwrite.text), std::nullopt});
     for (std::size_t index = 0; index < JobOptionTable.size(); ++index) {
         const JobOptionRow& row = JobOptionTable[index];
         const OptionValue& value = settings.options[index];
-        if (row.kind == OptionKind::Text && !value.text.empty())
-            options.push_back({std::string(row.flag), value.text});
-        else if (row.kind == OptionKind::Switch && common::isExactlyTrue(value.on))
-            options.push_back({std::string(row.flag), std::nullopt});
+        if (row.flag.kind == protocol::FlagKind::Text && !value.text.empty())
+            options.push_back({std::string(row.flag.text), value.text});
+        else if (row.flag.kind == protocol::FlagKind::Switch && common::isExactlyTrue(value.on))
+            options.push_back({std::string(row.flag.text), std::nullopt});
     }
     return options;
 }
@@ -57,14 +57,15 @@ std::string assembleOptions(const JobSettings& settings, common::VbBool OverWrit
 
 std::string buildCommandLine(const std::string& toolPath, const JobSettings& settings,
                              const std::string& options) {
-    return toolPath + " -i \"" + settings.SourceFile + "\" " + options + "\"" + settings.DestFile +
-           "\"";
+    return toolPath + " " + std::string(protocol::flag::Input.text) + " \"" + settings.SourceFile +
+           "\" " + options + "\"" + settings.DestFile + "\"";
 }
 
 std::vector<std::string> buildArgumentVector(const std::string& toolPath,
                                              const JobSettings& settings,
                                              common::VbBool OverWrite) {
-    std::vector<std::string> arguments{toolPath, "-i", settings.SourceFile};
+    std::vector<std::string> arguments{toolPath, std::string(protocol::flag::Input.text),
+                                       settings.SourceFile};
     for (const Option& option : presentOptions(settings, OverWrite)) {
         arguments.push_back(option.flag);
         if (option.value) {

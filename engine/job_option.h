@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/tool_protocol.h"
 #include "common/vb_bool.h"
 
 #include <array>
@@ -8,45 +9,57 @@
 
 namespace engine {
 
-// A text option gives its flag and its value; a switch gives its flag alone, when exactly True.
-enum class OptionKind { Text, Switch };
+namespace protocol = common::tool_protocol;
 
 struct JobOptionRow {
     std::string_view name; // the engine's setting of that name
-    std::string_view flag;
-    OptionKind kind;
+    // A text option gives its flag and its value; a switch gives its flag alone, when exactly
+    // True.
+    protocol::Flag flag;
 };
 
 // Every option of a job, in the order the tool reads them. A new option is one row here.
 inline constexpr auto JobOptionTable = std::to_array<JobOptionRow>({
-    {"VideoBitrate", "-b", OptionKind::Text},
-    {"VideoFrameRate", "-r", OptionKind::Text},
-    {"VideoSize", "-s", OptionKind::Text},
-    {"VideoCodec", "-vcodec", OptionKind::Text},
-    {"VideoFourCCTag", "-vtag", OptionKind::Text},
-    {"VideoAspectRatio", "-aspect", OptionKind::Text},
-    {"VideoBitrateTolerance", "-bt", OptionKind::Text},
-    {"ForceFormat", "-f", OptionKind::Text},
-    {"TargetFormat", "-target", OptionKind::Text},
-    {"RateControlBuffer", "-bufsize", OptionKind::Text},
-    {"GroupOfPictureSize", "-g", OptionKind::Text},
-    {"VideoQuantiserScale", "-qscale", OptionKind::Text},
-    {"MaxVideoBitrate", "-maxrate", OptionKind::Text},
-    {"DeInterlace", "-deinterlace", OptionKind::Switch},
-    {"SameQuality", "-sameq", OptionKind::Switch},
-    {"AudioCodec", "-acodec", OptionKind::Text},
-    {"AudioFourCCTag", "-atag", OptionKind::Text},
-    {"AudioBitrate", "-ab", OptionKind::Text},
-    {"AudioSamples", "-ar", OptionKind::Text},
-    {"AudioChannels", "-ac", OptionKind::Text},
+    {"VideoBitrate", protocol::flag::VideoBitrate},
+    {"VideoFrameRate", protocol::flag::FrameRate},
+    {"VideoSize", protocol::flag::FrameSize},
+    {"VideoCodec", protocol::flag::VideoCodec},
+    {"VideoFourCCTag", protocol::flag::VideoTag},
+    {"VideoAspectRatio", protocol::flag::Aspect},
+    {"VideoBitrateTolerance", protocol::flag::BitrateTolerance},
+    {"ForceFormat", protocol::flag::Format},
+    {"TargetFormat", protocol::flag::Target},
+    {"RateControlBuffer", protocol::flag::BufferSize},
+    {"GroupOfPictureSize", protocol::flag::GopSize},
+    {"VideoQuantiserScale", protocol::flag::Quantiser},
+    {"MaxVideoBitrate", protocol::flag::MaxRate},
+    {"DeInterlace", protocol::flag::Deinterlace},
+    {"SameQuality", protocol::flag::SameQuality},
+    {"AudioCodec", protocol::flag::AudioCodec},
+    {"AudioFourCCTag", protocol::flag::AudioTag},
+    {"AudioBitrate", protocol::flag::AudioBitrate},
+    {"AudioSamples", protocol::flag::SampleRate},
+    {"AudioChannels", protocol::flag::Channels},
     // Not set by the window, which always keeps the picture's shape.
-    {"StretchPicture", "-stretch", OptionKind::Switch},
-    {"VideoQuality", "-crf", OptionKind::Text},
-    {"EncoderSpeed", "-speed", OptionKind::Text},
-    {"FitWithin", "-fit", OptionKind::Text},
-    {"StreamCopy", "-copy", OptionKind::Switch},
-    {"FastStart", "-faststart", OptionKind::Switch},
+    {"StretchPicture", protocol::flag::Stretch},
+    {"VideoQuality", protocol::flag::Quality},
+    {"EncoderSpeed", protocol::flag::Speed},
+    {"FitWithin", protocol::flag::FitWithin},
+    {"StreamCopy", protocol::flag::StreamCopy},
+    {"FastStart", protocol::flag::FastStart},
 });
+
+// The engine gives every flag of the tool: the source and the overwrite switch on their own,
+// every other flag through the table.
+consteval bool givesEveryFlag() {
+    std::array<protocol::Flag, JobOptionTable.size() + 2> given{protocol::flag::Input,
+                                                                protocol::flag::Overwrite};
+    for (std::size_t index = 0; index < JobOptionTable.size(); ++index)
+        given[index + 2] = JobOptionTable[index].flag;
+    return protocol::isEveryFlagOnce(given);
+}
+
+static_assert(givesEveryFlag(), "every flag of the tool is given once");
 
 // An option named by its setting; a name that is not in the table does not compile.
 class JobOption {
@@ -71,11 +84,11 @@ private:
 // kind is checked while compiling.
 struct JobSetting {
     consteval JobSetting(JobOption name, std::string_view value) : option(name), text(value) {
-        if (option.row().kind != OptionKind::Text)
+        if (option.row().flag.kind != protocol::FlagKind::Text)
             throw "a switch takes True or False";
     }
     consteval JobSetting(JobOption name, common::VbBool value) : option(name), on(value) {
-        if (option.row().kind != OptionKind::Switch)
+        if (option.row().flag.kind != protocol::FlagKind::Switch)
             throw "a text option takes a text";
     }
 

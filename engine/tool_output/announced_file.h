@@ -1,27 +1,13 @@
 #pragma once
 
+#include "common/tool_protocol.h"
 #include "engine/tool_output/line_splitter.h"
 
 #include <cstddef>
 #include <filesystem>
 #include <optional>
-#include <string>
-#include <string_view>
-#include <sys/types.h>
 
 namespace engine {
-
-// A file the tool said it created, on a line of its own:
-//   temporary: "NAME" (device D, inode I)
-// NAME is escaped (\" \\ \n \r \xHH), so any file name fits on the line.
-struct Announcement {
-    std::string path;
-    dev_t device = 0;
-    ino_t inode = 0;
-};
-
-// Reads one line; nothing when it is not an announcement.
-std::optional<Announcement> parseAnnouncement(std::string_view line);
 
 // Follows the tool's output for the announcement of its temporary file. A run that did not
 // succeed may leave that file behind (a stop or a crash gives the tool no time to remove it);
@@ -43,7 +29,7 @@ public:
     bool becameFile(const std::filesystem::path& destination) const;
 
 private:
-    std::optional<Announcement> m_file;
+    std::optional<common::tool_protocol::TemporaryFile> m_file;
 };
 
 } // namespace engine

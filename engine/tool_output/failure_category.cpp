@@ -1,28 +1,44 @@
 #include "engine/tool_output/failure_category.h"
 
+#include "common/tool_protocol.h"
+
 #include <array>
-#include <utility>
 
 namespace engine {
 
 namespace {
 
-constexpr std::string_view Prefix = "failure:";
+namespace protocol = common::tool_protocol;
 
-constexpr std::array<std::pair<std::string_view, FailureCategory>, 12> Keys{{
-    {"none", FailureCategory::None},
-    {"not-media", FailureCategory::NotMedia},
-    {"no-usable-stream", FailureCategory::NoUsableStream},
-    {"source-unreadable", FailureCategory::SourceUnreadable},
-    {"output-unwritable", FailureCategory::OutputUnwritable},
-    {"disk-full", FailureCategory::DiskFull},
-    {"unsupported-setting", FailureCategory::UnsupportedSetting},
-    {"damaged", FailureCategory::Damaged},
-    {"broken-timing", FailureCategory::BrokenTiming},
-    {"beyond-limits", FailureCategory::BeyondLimits},
-    {"ended-unexpectedly", FailureCategory::EndedUnexpectedly},
-    {"internal", FailureCategory::Internal},
-}};
+struct ToolKind {
+    protocol::FailureKind kind;
+    FailureCategory category;
+};
+
+// The category of each kind the tool names, in the contract's order.
+constexpr auto ToolKinds = std::to_array<ToolKind>({
+    {protocol::FailureKind::NotMedia, FailureCategory::NotMedia},
+    {protocol::FailureKind::NoUsableStream, FailureCategory::NoUsableStream},
+    {protocol::FailureKind::SourceUnreadable, FailureCategory::SourceUnreadable},
+    {protocol::FailureKind::OutputUnwritable, FailureCategory::OutputUnwritable},
+    {protocol::FailureKind::DiskFull, FailureCategory::DiskFull},
+    {protocol::FailureKind::UnsupportedSetting, FailureCategory::UnsupportedSetting},
+    {protocol::FailureKind::Damaged, FailureCategory::Damaged},
+    {protocol::FailureKind::BrokenTiming, FailureCategory::BrokenTiming},
+    {protocol::FailureKind::BeyondLimits, FailureCategory::BeyondLimits},
+    {protocol::FailureKind::Internal, FailureCategory::Internal},
+});
+
+consteval bool isEveryToolKindOnce() {
+    if (ToolKinds.size() != protocol::FailureKeys.size())
+        return false;
+    for (std::size_t index = 0; index < ToolKinds.size(); ++index)
+        if (ToolKinds[index].kind != protocol::FailureKeys[index].kind)
+            return false;
+    return true;
+}
+
+static_assert(isEveryToolKindOnce(), "every kind the tool names has its category");
 
 std::string_view trimmed(std::string_view text) {
     while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
@@ -35,21 +51,29 @@ std::string_view trimmed(std::string_view text) {
 } // namespace
 
 std::optional<FailureCategory> parseFailureLine(std::string_view line) {
-    line = trimmed(line);
-    if (!line.starts_with(Prefix))
+    const std::optional<std::string_view> key =
+        protocol::afterMarker(trimmed(line), protocol::marker::Failure);
+    if (!key)
         return std::nullopt;
-    const std::string_view key = trimmed(line.substr(Prefix.size()));
-    for (const auto& [known, category] : Keys)
-        if (key == known && category != FailureCategory::None)
-            return category;
+    if (const std::optional<protocol::FailureKind> kind = protocol::failureKindOf(trimmed(*key)))
+        return ToolKinds[static_cast<std::size_t>(*kind)].category;
     return FailureCategory::Internal;
 }
 
 std::string_view failureKey(FailureCategory category) {
-    for (const auto& [key, known] : Keys)
+    // The engine's own words for the two categories no tool names.
+    switch (category) {
+    case FailureCategory::None:
+        return "none";
+    case FailureCategory::EndedUnexpectedly:
+        return "ended-unexpectedly";
+    default:
+        break;
+    }
+    for (const auto& [kind, known] : ToolKinds)
         if (known == category)
-            return key;
-    return "internal";
+            return protocol::failureKey(kind);
+    return protocol::failureKey(protocol::FailureKind::Internal);
 }
 
 } // namespace engine

@@ -5,8 +5,8 @@
 
 namespace engine {
 
-// Why a run failed, in a few stable kinds a window can put in its own words. The tool
-// names the kind on a line "failure: <key>" before its "error:" line.
+// Why a run failed, in a few stable kinds a window can put in its own words. The tool names
+// the kind on a failure line before its error line; the engine adds the two a tool cannot name.
 enum class FailureCategory {
     None,               // the run did not fail
     NotMedia,           // the source is no media file
@@ -22,10 +22,11 @@ enum class FailureCategory {
     Internal,           // the tool named an internal fault, or a kind this engine does not know
 };
 
-// The category a "failure: <key>" line names; nothing for any other line.
+// The category a failure line names (Internal for a key the contract does not declare);
+// nothing for any other line.
 std::optional<FailureCategory> parseFailureLine(std::string_view line);
 
-// The key of a category, as the tool prints it ("not-media", ...).
+// The key of a category, as the tool prints it, for the run's log.
 std::string_view failureKey(FailureCategory category);
 
 } // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/tool_output/last_line.h"
 
+#include "common/tool_protocol.h"
+
 #include <optional>
 #include <string_view>
 
@@ -53,9 +55,11 @@ void LastLine::take(const OutputLine& line) {
 }
 
 std::string failureReasonFrom(const std::string& lastLine) {
-    static const std::string Marker = "error: ";
-    if (lastLine.size() > Marker.size() && lastLine.compare(0, Marker.size(), Marker) == 0)
-        return trimmed(lastLine.substr(Marker.size()));
+    const std::optional<std::string_view> reason =
+        common::tool_protocol::afterMarker(lastLine, common::tool_protocol::marker::Error);
+    // The marker as the tool writes it, a blank after it, and something more.
+    if (reason && reason->size() > 1 && reason->front() == ' ')
+        return trimmed(reason->substr(1));
     return lastLine;
 }
 

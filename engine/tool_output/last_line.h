@@ -24,7 +24,7 @@ private:
     std::string m_last;
 };
 
-// The reason a failed run gives: the tool ends a failure with "error: <reason>"; the window
+// The reason a failed run gives: the tool ends a failure with its error line; the window
 // puts its own words before the reason, so the marker is dropped. Other lines stay as they are.
 std::string failureReasonFrom(const std::string& lastLine);
 

@@ -1,6 +1,9 @@
 #include "engine/tool_output/progress_line.h"
 
+#include "common/tool_protocol.h"
+
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -9,7 +12,7 @@ namespace engine {
 
 namespace {
 
-constexpr std::string_view Prefix = "progress:";
+namespace protocol = common::tool_protocol;
 
 bool isBlank(char c) {
     return c == ' ' || c == '\t';
@@ -41,7 +44,8 @@ std::optional<double> parseNumber(std::string_view text) {
 }
 
 std::optional<double> parseSpeed(std::string_view text) {
-    if (!text.empty() && (text.back() == 'x' || text.back() == 'X'))
+    if (!text.empty() &&
+        std::tolower(static_cast<unsigned char>(text.back())) == protocol::field::SpeedUnit)
         text.remove_suffix(1);
     return parseNumber(text);
 }
@@ -69,9 +73,11 @@ std::optional<double> parseClock(std::string_view text) {
 
 std::optional<ProgressSample> parseProgressLine(std::string_view line) {
     skipBlanks(line);
-    if (!line.starts_with(Prefix))
+    const std::optional<std::string_view> fields =
+        protocol::afterMarker(line, protocol::marker::Progress);
+    if (!fields)
         return std::nullopt;
-    line.remove_prefix(Prefix.size());
+    line = *fields;
 
     std::optional<double> seconds;
     ProgressSample sample;
@@ -86,15 +92,15 @@ std::optional<ProgressSample> parseProgressLine(std::string_view line) {
         line.remove_prefix(1);
         skipBlanks(line);
         const std::string_view value = takeUntil(line, isBlank);
-        if (value == "N/A")
+        if (value == protocol::field::Unknown)
             continue;
-        if (key == "time")
+        if (key == protocol::field::Time)
             seconds = parseClock(value);
-        else if (key == "duration")
+        else if (key == protocol::field::Duration)
             sample.durationSeconds = parseClock(value);
-        else if (key == "percent")
+        else if (key == protocol::field::Percent)
             sample.percent = parseNumber(value);
-        else if (key == "speed")
+        else if (key == protocol::field::Speed)
             sample.speed = parseSpeed(value);
     }
     if (!seconds)

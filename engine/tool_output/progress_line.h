@@ -5,9 +5,8 @@
 
 namespace engine {
 
-// One "progress:" line of the tool, e.g.
-// "progress: time=00:01:05.20 duration=00:10:00.00 percent=10.9 speed=2.5x".
-// A field the tool gives as "N/A", or leaves out, is unknown.
+// One progress line of the tool (its format is in common/tool_protocol.h). A field the tool
+// gives as unknown, or leaves out, is unknown.
 struct ProgressSample {
     double seconds = 0; // media time converted so far
     std::optional<double> durationSeconds;

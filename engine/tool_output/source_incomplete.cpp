@@ -1,13 +1,13 @@
 #include "engine/tool_output/source_incomplete.h"
 
+#include "common/tool_protocol.h"
 #include "engine/tool_output/progress_line.h"
 
 namespace engine {
 
 namespace {
 
-constexpr std::string_view Prefix = "warning:";
-constexpr std::string_view Kind = "source-incomplete";
+namespace protocol = common::tool_protocol;
 
 bool isBlank(char c) {
     return c == ' ' || c == '\t';
@@ -31,11 +31,13 @@ std::string_view takeWord(std::string_view& text) {
 
 std::optional<SourceIncomplete> parseSourceIncompleteLine(std::string_view line) {
     skipBlanks(line);
-    if (!line.starts_with(Prefix))
+    const std::optional<std::string_view> warning =
+        protocol::afterMarker(line, protocol::marker::Warning);
+    if (!warning)
         return std::nullopt;
-    line.remove_prefix(Prefix.size());
+    line = *warning;
     skipBlanks(line);
-    if (takeWord(line) != Kind)
+    if (takeWord(line) != protocol::SourceIncomplete)
         return std::nullopt;
 
     std::optional<double> converted;
@@ -50,9 +52,9 @@ std::optional<SourceIncomplete> parseSourceIncompleteLine(std::string_view line)
             return std::nullopt;
         const std::string_view key = field.substr(0, equals);
         const std::optional<double> seconds = parseClock(field.substr(equals + 1));
-        if (key == "converted")
+        if (key == protocol::field::Converted)
             converted = seconds;
-        else if (key == "stated")
+        else if (key == protocol::field::Stated)
             stated = seconds;
     }
     if (!converted || !stated)

@@ -6,8 +6,7 @@
 namespace engine {
 
 // A source that ended well before the duration it states (a download cut short): the run
-// converted what was there. The tool says so on a line
-// "warning: source-incomplete converted=34.12 stated=90.00" (seconds).
+// converted what was there. The tool says so in a warning (common/tool_protocol.h).
 struct SourceIncomplete {
     double convertedSeconds = 0;
     double statedSeconds = 0;
