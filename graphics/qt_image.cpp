@@ -31,11 +31,12 @@ QImage qtImage(const Picture& picture) {
 
 QImage qtImage(const Surface& surface) {
     const auto pixels = surface.pixels();
-    const auto width = static_cast<std::size_t>(surface.width());
-    return fromAbgr(surface.width(), surface.height(), QImage::Format_RGB32, [&](int x, int y) {
-        return 0xFF000000u |
-               pixels[static_cast<std::size_t>(y) * width + static_cast<std::size_t>(x)];
-    });
+    const auto width = static_cast<std::size_t>(surface.deviceWidth());
+    return fromAbgr(
+        surface.deviceWidth(), surface.deviceHeight(), QImage::Format_RGB32, [&](int x, int y) {
+            return 0xFF000000u |
+                   pixels[static_cast<std::size_t>(y) * width + static_cast<std::size_t>(x)];
+        });
 }
 
 } // namespace graphics

@@ -11,7 +11,7 @@ namespace graphics {
 
 // A picture (0xAABBGGRR pixels) as Qt's image, alpha kept.
 QImage qtImage(const Picture& picture);
-// A surface (0x00BBGGRR pixels) as Qt's opaque image.
+// A surface (0x00BBGGRR pixels) as Qt's opaque image, one pixel for each device pixel.
 QImage qtImage(const Surface& surface);
 
 } // namespace graphics

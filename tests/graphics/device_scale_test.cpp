@@ -3,6 +3,7 @@
 // text at the scaled size in an outline face).
 #include "graphics/ansi_text.h"
 #include "graphics/device_grid.h"
+#include "graphics/qt_image.h"
 #include "graphics/surface.h"
 #include "graphics/window_shape.h"
 #include "outline_ink.h"
@@ -211,6 +212,25 @@ TEST(DeviceScale, MaskPictureInDevicePixels) {
                                                   {false, true, false, false,  //
                                                    false, false, false, false, //
                                                    false, false, false, true}));
+}
+
+} // namespace
+
+namespace {
+
+// Qt gets every device pixel, to show one to one at the screen's ratio.
+TEST(DeviceScale, QtImageHoldsEveryDevicePixel) {
+    for (double scale : {1.0, 1.5, 2.0}) {
+        Surface surface = graphicstest::paperSurface(5, 3);
+        surface.setDeviceScale(scale);
+        surface.setPixel(4, 2, 0x00102030u);
+        const QImage image = graphics::qtImage(surface);
+        EXPECT_EQ(image.width(), surface.deviceWidth()) << scale;
+        EXPECT_EQ(image.height(), surface.deviceHeight()) << scale;
+        EXPECT_EQ(image.pixel(image.width() - 1, image.height() - 1), qRgb(0x30, 0x20, 0x10))
+            << scale;
+        EXPECT_EQ(image.pixel(0, 0), qRgb(0xFF, 0xFF, 0xFF)) << scale;
+    }
 }
 
 } // namespace

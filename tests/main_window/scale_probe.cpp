@@ -1,8 +1,10 @@
 // Opens the window on whatever scale factor the environment gives (QT_SCALE_FACTOR) and prints
 // what the scale tests compare across processes, one "key value" line each: the device pixel
 // ratio, the face of the status text, the ink height of its glyphs in device pixels and whether a
-// click at the open button's middle, in the scaled window's coordinates, opened the dialog. With a
-// file name as argument it also saves the window as drawn, at device pixels.
+// click at the open button's middle, in the scaled window's coordinates, opened the dialog; for
+// the open button and the busy bar their size in pixels and as drawn, their look in a coarse grid
+// of grey levels; the ink height of the button's caption. With a file name
+// as argument it also saves the window as drawn, at device pixels.
 #include "host/qt/qt_timer.h"
 #include "main_window/application_look.h"
 #include "main_window/frm_convert.h"
@@ -12,28 +14,58 @@
 #include <QFontInfo>
 #include <QImage>
 #include <QLabel>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <memory>
 
 namespace {
 
-// Rows of `image` inside `inset` device pixels from its edges that hold a dark pixel.
-int inkHeight(const QImage& image, int inset) {
+// Rows of `area` in `image` that hold a pixel darker than `darkBelow`, from the first to the
+// last.
+int inkHeight(const QImage& image, QRect area, int darkBelow = 128) {
     int top = -1;
     int bottom = -1;
-    for (int y = inset; y < image.height() - inset; ++y)
-        for (int x = inset; x < image.width() - inset; ++x)
-            if (qGray(image.pixel(x, y)) < 128) {
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (qGray(image.pixel(x, y)) < darkBelow) {
                 if (top < 0)
                     top = y;
                 bottom = y;
                 break;
             }
     return top < 0 ? 0 : bottom - top + 1;
+}
+
+// The mean grey level of each cell of a columns x rows grid over the image: the same look at
+// any scale gives about the same numbers, a drawing that fills only part of the widget does not.
+QString greyGrid(const QImage& image, int columns, int rows) {
+    QStringList cells;
+    for (int row = 0; row < rows; ++row)
+        for (int column = 0; column < columns; ++column) {
+            const int left = image.width() * column / columns;
+            const int right = image.width() * (column + 1) / columns;
+            const int top = image.height() * row / rows;
+            const int bottom = image.height() * (row + 1) / rows;
+            long long sum = 0;
+            for (int y = top; y < bottom; ++y)
+                for (int x = left; x < right; ++x)
+                    sum += qGray(image.pixel(x, y));
+            cells.append(QString::number(sum / std::max(1, (right - left) * (bottom - top))));
+        }
+    return cells.join(u',');
+}
+
+// A hosted control: its size in pixels, as drawn (device pixels) and its look.
+void printControl(const char* name, QWidget& widget, int columns, int rows) {
+    const QImage image = widget.grab().toImage();
+    std::printf("%s-size %d %d\n", name, widget.width(), widget.height());
+    std::printf("%s-drawn %d %d\n", name, image.width(), image.height());
+    std::printf("%s-look %s\n", name, qPrintable(greyGrid(image, columns, rows)));
 }
 
 } // namespace
@@ -60,8 +92,20 @@ int main(int argc, char** argv) {
     const int inset = static_cast<int>(std::ceil(2 * ratio));
     std::printf("ratio %.2f\n", ratio);
     std::printf("face %s\n", qPrintable(QFontInfo(status.font()).family()));
-    std::printf("status-ink %d\n", inkHeight(status.grab().toImage(), inset));
+    const QImage statusImage = status.grab().toImage();
+    std::printf("status-ink %d\n",
+                inkHeight(statusImage, statusImage.rect().adjusted(inset, inset, -inset, -inset)));
     QWidget& open = window.cmdConvertFile().widget();
+    printControl("button", open, 6, 3);
+    printControl("bar", window.VistaProg().widget(), 8, 2);
+    // The caption "打开文件" right of the button's picture, inside its border.
+    const QImage button = open.grab().toImage();
+    const int border = static_cast<int>(std::ceil(4 * ratio));
+    std::printf("button-caption-ink %d\n",
+                inkHeight(button,
+                          QRect(button.width() * 35 / 100, border, button.width() * 57 / 100,
+                                button.height() - 2 * border),
+                          110));
     QTest::mouseMove(&open, open.rect().center());
     QTest::mouseClick(&open, Qt::LeftButton, Qt::NoModifier, open.rect().center());
     std::printf("click-opens-dialog %d\n", static_cast<int>(services.filters.size()));

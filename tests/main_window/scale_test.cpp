@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <vector>
+
 namespace {
 
 // The probe's "key value" lines under `scale`.
@@ -60,6 +63,57 @@ TEST(Scale, TheStatusTextGrowsWithTheScaleFactorInAnOutlineFace) {
     ASSERT_GE(ink, 8) << "no text measured at scale 1";
     EXPECT_NEAR(half.value(QStringLiteral("status-ink")).toDouble() / ink, 1.5, 0.25);
     EXPECT_NEAR(two.value(QStringLiteral("status-ink")).toDouble() / ink, 2.0, 0.3);
+}
+
+// A probe's comma-separated numbers.
+std::vector<int> numbers(const QString& text) {
+    std::vector<int> values;
+    for (const QString& part : text.split(u',', Qt::SkipEmptyParts))
+        values.push_back(part.toInt());
+    return values;
+}
+
+// The shaped button and the busy bar keep their size in pixels and are drawn at every device
+// pixel: as grabbed they are the size times the ratio and look the same as at 1 (a drawing of
+// one device pixel per pixel would fill a corner only); the button's caption grows with the
+// ratio.
+TEST(Scale, OwnerDrawnControlsAreDrawnAtDevicePixels) {
+    const std::array<const char*, 3> scales{"1", "1.5", "2"};
+    std::array<QMap<QString, QString>, 3> values;
+    for (std::size_t i = 0; i < scales.size(); ++i)
+        values[i] = probe(scales[i]);
+    struct Control {
+        const char* name;
+        int tolerance; // grey levels
+    };
+    // The button's caption changes from the bitmap face to the lighter outline face.
+    for (const Control& control : {Control{"button", 35}, Control{"bar", 6}}) {
+        const QString name = QString::fromLatin1(control.name);
+        const QStringList size = values[0].value(name + QStringLiteral("-size")).split(u' ');
+        ASSERT_EQ(size.size(), 2) << control.name;
+        const std::vector<int> lookOne = numbers(values[0].value(name + QStringLiteral("-look")));
+        ASSERT_FALSE(lookOne.empty()) << control.name;
+        for (std::size_t i = 0; i < scales.size(); ++i) {
+            const double ratio = QString::fromLatin1(scales[i]).toDouble();
+            EXPECT_EQ(values[i].value(name + QStringLiteral("-size")), size.join(u' '))
+                << control.name << " at " << scales[i];
+            const QStringList drawn = values[i].value(name + QStringLiteral("-drawn")).split(u' ');
+            ASSERT_EQ(drawn.size(), 2);
+            EXPECT_NEAR(drawn[0].toInt(), size[0].toInt() * ratio, 1) << control.name;
+            EXPECT_NEAR(drawn[1].toInt(), size[1].toInt() * ratio, 1) << control.name;
+            const std::vector<int> look = numbers(values[i].value(name + QStringLiteral("-look")));
+            ASSERT_EQ(look.size(), lookOne.size()) << control.name;
+            for (std::size_t cell = 0; cell < look.size(); ++cell)
+                EXPECT_NEAR(look[cell], lookOne[cell], control.tolerance)
+                    << control.name << " at " << scales[i] << ", cell " << cell;
+        }
+    }
+    const double caption = values[0].value(QStringLiteral("button-caption-ink")).toDouble();
+    ASSERT_GE(caption, 8) << "no caption measured at scale 1";
+    EXPECT_NEAR(values[1].value(QStringLiteral("button-caption-ink")).toDouble() / caption, 1.5,
+                0.25);
+    EXPECT_NEAR(values[2].value(QStringLiteral("button-caption-ink")).toDouble() / caption, 2.0,
+                0.3);
 }
 
 } // namespace
