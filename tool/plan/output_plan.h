@@ -1,7 +1,7 @@
 #pragma once
 
-#include "plan/command_line.h"
 #include "plan/picture_fit.h"
+#include "plan/tool_options.h"
 
 #include <cstdint>
 #include <optional>

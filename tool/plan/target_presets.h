@@ -1,6 +1,6 @@
 #pragma once
 
-#include "plan/command_line.h"
+#include "plan/tool_options.h"
 
 #include <string>
 
