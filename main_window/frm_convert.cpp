@@ -114,7 +114,12 @@ QString extensionOf(const presets::Preset& preset) {
 
 FrmConvert::FrmConvert(WindowServices& services, std::unique_ptr<common::Timer> tmrAVC,
                        const WindowPlaces& places, const graphics::SystemPalette& palette)
-    : m_services(services), m_tmrAVC(std::move(tmrAVC)), m_palette(palette),
+    : m_queue({[this](const QString& file) { return startQueuedFile(file); },
+               [this](const QueueEnd& end) { finishQueue(end); },
+               [this](std::function<void()> step) {
+                   QMetaObject::invokeMethod(this, std::move(step), Qt::QueuedConnection);
+               }}),
+      m_services(services, m_queue), m_tmrAVC(std::move(tmrAVC)), m_palette(palette),
       m_programFolder(places.programFolder), m_helpFolder(places.helpFolder),
       m_outputFolder(output_folder::outputFolder(places.programFolder)),
       m_recentFolder(places.settingsFile), m_savedChoices(places.settingsFile),
@@ -427,7 +432,6 @@ void FrmConvert::cmdConvertVideo_Click() {
     if (m_queue.holdsSeveral()) {
         m_queueStart = m_services.now();
         m_queue.begin();
-        startQueuedFile();
         return;
     }
     if (!destinationIsSource() && mayWriteDestination())
@@ -447,20 +451,27 @@ bool FrmConvert::destinationIsSource() {
 }
 
 // The start of the file now chosen, the same for one file and for each file of a queue.
-void FrmConvert::startChosenFile() {
+StartResult FrmConvert::startChosenFile() {
     m_VistaProg->setEnable(true);
     QString failure;
     if (!ensureOutputFolder(failure)) {
-        setStatus(NoOutputFolderStatus + failure);
+        const QString reason = NoOutputFolderStatus + failure;
+        setStatus(reason);
         showIdleLook();
-        return;
+        return StartResult::failed(reason);
     }
-    ApplyPreset(m_cmbConvert->currentText());
+    const QString presetName = m_cmbConvert->currentText();
+    ApplyPreset(presetName);
     m_runStart = m_services.now();
-    if (AVC1->running())
+    if (AVC1->running()) {
         showRunningLook();
-    else
-        showIdleLook();
+        return StartResult::started();
+    }
+    showIdleLook();
+    // No preset of that name: every further file would fail alike.
+    if (presetNamed(presetName) == nullptr)
+        return StartResult::hopeless();
+    return StartResult::failed(startFailureText(AVC1->startFailure()));
 }
 
 // An existing destination is replaced only when the user says so; in a queue an answer may
@@ -479,48 +490,22 @@ bool FrmConvert::mayWriteDestination() {
     return m_queue.active() ? m_queue.mayReplace(ask) : ask() == Answer::Yes;
 }
 
-// Starts the queue's current file as a single start would. A file that cannot start is noted
-// (or passed over, when the user keeps its earlier result) and the next one is tried.
-void FrmConvert::startQueuedFile() {
-    while (m_queue.active()) {
-        updateCaption();
-        takeSource(m_queue.current());
-        if (destinationIsSource()) {
-            m_queue.recordFailure(startFailureText(engine::StartFailure::SameFile));
-        } else if (mayWriteDestination()) {
-            startChosenFile();
-            if (AVC1->running())
-                return;
-            if (presetNamed(m_cmbConvert->currentText()) == nullptr) {
-                // No preset of that name: every further file would fail alike.
-                m_queue.stop();
-                break;
-            }
-            m_queue.recordFailure(m_lblStatus->text());
-        }
-        m_queue.advance();
-    }
-    finishQueue();
-}
-
-// After a queued file's run: the next file, or the end of the queue.
-void FrmConvert::continueQueue() {
-    if (!AVC1 || !m_queue.active())
-        return;
-    if (m_queue.advance())
-        startQueuedFile();
-    else
-        finishQueue();
+// One file of a queue, started as a single start would be.
+StartResult FrmConvert::startQueuedFile(const QString& file) {
+    updateCaption();
+    takeSource(file);
+    if (destinationIsSource())
+        return StartResult::failed(startFailureText(engine::StartFailure::SameFile));
+    if (!mayWriteDestination())
+        return StartResult::kept();
+    return startChosenFile();
 }
 
 // The finished look, whatever the last file did; failures are listed once, at the end.
-void FrmConvert::finishQueue() {
+void FrmConvert::finishQueue(const QueueEnd& end) {
     announceRunEnd(*m_lblStatus);
-    const QString summary = m_queue.failureSummary();
     const std::optional<RunNotice> notice =
-        queueNotice(m_queue.size(), m_queue.failures().size(), m_services.now() - m_queueStart,
-                    isActiveWindow());
-    m_queue.setFiles({});
+        queueNotice(end.files, end.failed, m_services.now() - m_queueStart, isActiveWindow());
     m_VistaProg->setEnable(false);
     m_VistaProg->setPercent(std::nullopt);
     m_cmdConvertFile->setEnabled(true);
@@ -529,8 +514,8 @@ void FrmConvert::finishQueue() {
     endOfRun();
     if (notice)
         m_services.notify(notice->summary, notice->body);
-    if (!summary.isEmpty())
-        m_services.showMessage(this, summary, MessageIcon::Warning, ProgramTitle);
+    if (!end.failureSummary.isEmpty())
+        m_services.showMessage(this, end.failureSummary, MessageIcon::Warning, ProgramTitle);
 }
 
 // No run or queue goes on any more: the preset list takes a choice again and the caption drops
@@ -653,6 +638,7 @@ void FrmConvert::Converting() {
 }
 
 void FrmConvert::Complete() {
+    std::optional<QString> failure;
     switch (AVC1->outcome()) {
     case engine::RunOutcome::Failed: {
         // The short reason is the window's; the tool's own words stay in the log.
@@ -661,8 +647,7 @@ void FrmConvert::Complete() {
         m_lblStatus->setToolTip(FailedStatus + reason + QStringLiteral("\n") +
                                 QDir::toNativeSeparators(SourcePath) + QStringLiteral("\n") +
                                 SeeLog);
-        if (m_queue.active())
-            m_queue.recordFailure(reason);
+        failure = reason;
         break;
     }
     case engine::RunOutcome::Stopped:
@@ -689,9 +674,7 @@ void FrmConvert::Complete() {
         endOfRun();
         return;
     }
-    // The next file starts once the engine's tick has ended.
-    QMetaObject::invokeMethod(
-        this, [this] { continueQueue(); }, Qt::QueuedConnection);
+    m_queue.runEnded(failure);
 }
 
 // The status box's text, and its name for screen readers with the percent while it is known.
@@ -729,6 +712,8 @@ void FrmConvert::ErrorEvent(std::string&) {
     DotState = 0;
 }
 
+// The queue is held while the question is open: a run that ends meanwhile starts nothing, so
+// that a yes never leaves a file behind that began after it was asked.
 void FrmConvert::closeEvent(QCloseEvent* event) {
     if (AVC1 && (AVC1->running() || m_queue.active()) &&
         m_services.ask(this, CloseQuestion, false, ProgramTitle) != Answer::Yes) {

@@ -4,12 +4,13 @@
 #include "engine/avc.h"
 #include "graphics/system_palette.h"
 #include "host/window_definition.h"
-#include "main_window/conversion_queue.h"
 #include "main_window/hosted_button.h"
 #include "main_window/hosted_progress.h"
 #include "main_window/incoming_files.h"
 #include "main_window/log_dialog.h"
 #include "main_window/program_title.h"
+#include "main_window/queue_controller.h"
+#include "main_window/queue_holding_services.h"
 #include "main_window/recent_folder.h"
 #include "main_window/save_location.h"
 #include "main_window/save_menu.h"
@@ -117,12 +118,11 @@ private:
     void setSaveLocation(const SaveLocation& location);
     void showSaveToolTip();
     bool saveLocationUsable(const QStringList& sources);
-    void startChosenFile();
+    StartResult startChosenFile();
     bool destinationIsSource();
     bool mayWriteDestination();
-    void startQueuedFile();
-    void continueQueue();
-    void finishQueue();
+    StartResult startQueuedFile(const QString& file);
+    void finishQueue(const QueueEnd& end);
     void endOfRun();
     void updateCaption();
     bool ensureOutputFolder(QString& failure);
@@ -137,7 +137,8 @@ private:
     void Complete() override;
     void ErrorEvent(std::string& ErrorMessage) override;
 
-    WindowServices& m_services;
+    QueueController m_queue;
+    QueueHoldingServices m_services;
     std::unique_ptr<common::Timer> m_tmrAVC;
     const graphics::SystemPalette& m_palette;
     QString m_programFolder;
@@ -147,7 +148,6 @@ private:
     SavedChoices m_savedChoices;
     SaveLocation m_saveLocation;
     std::unique_ptr<SaveMenu> m_saveMenu;
-    ConversionQueue m_queue;
     // The files chosen last, kept after their run so that another preset can convert them again.
     QStringList m_chosenFiles;
     bool m_runEnded = false;

@@ -77,18 +77,6 @@ protected:
         return parts;
     }
 
-    // Living processes of the tool started from this test's program folder.
-    std::vector<pid_t> toolsRunningFromHere() const {
-        std::vector<pid_t> tools;
-        for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
-            std::error_code error;
-            const auto exe = std::filesystem::read_symlink(entry.path() / "exe", error);
-            if (!error && QString::fromStdString(exe.string()) == toolPath())
-                tools.push_back(std::stoi(entry.path().filename().string()));
-        }
-        return tools;
-    }
-
     // Closes every descriptor of this process that reads the tool's output pipe.
     static void closeOurEndsOfTheToolsOutput(pid_t tool) {
         const auto pipeOf = [](const std::filesystem::path& link) {

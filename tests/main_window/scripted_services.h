@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
 #include <vector>
 
 namespace main_window_test {
@@ -74,6 +75,8 @@ public:
     main_window::Answer ask(QWidget*, const QString& text, bool offerAll,
                             const QString& title) override {
         questions.push_back({text, offerAll, title});
+        if (whileAsking)
+            whileAsking();
         if (m_replies.empty()) {
             ADD_FAILURE() << "unexpected question: " << text.toStdString();
             return main_window::Answer::No;
@@ -110,6 +113,8 @@ public:
     std::vector<Notification> notifications;
     std::chrono::steady_clock::time_point clock;
     int pendingCalls = 0;
+    // What goes on while a question is open, as a real dialog's own event loop lets it.
+    std::function<void()> whileAsking;
 
 private:
     std::deque<QStringList> m_answers;

@@ -18,8 +18,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
+#include <string>
+#include <sys/types.h>
+#include <vector>
 
 namespace main_window_test {
 
@@ -108,6 +112,17 @@ protected:
 
     QString toolPath() const {
         return QDir(m_programFolder).filePath(QStringLiteral("brevox.dll"));
+    }
+    // Living processes of the tool started from this test's program folder.
+    std::vector<pid_t> toolsRunningFromHere() const {
+        std::vector<pid_t> tools;
+        for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+            std::error_code error;
+            const auto exe = std::filesystem::read_symlink(entry.path() / "exe", error);
+            if (!error && QString::fromStdString(exe.string()) == toolPath())
+                tools.push_back(std::stoi(entry.path().filename().string()));
+        }
+        return tools;
     }
     QString mediaFolder() const { return QDir(m_programFolder).filePath(QStringLiteral("Media")); }
     QString inTop(const QString& name) const { return m_top.filePath(name); }
