@@ -2,7 +2,6 @@
 
 #include "engine/job_option.h"
 
-#include <initializer_list>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -14,7 +13,7 @@ namespace presets {
 struct Preset {
     std::string_view name;
     std::string_view extension;
-    std::initializer_list<engine::JobSetting> settings;
+    std::span<const engine::JobSetting> settings;
     // A group of settings more than one preset shares, written after the preset's own.
     std::span<const engine::JobSetting> group = {};
 };
