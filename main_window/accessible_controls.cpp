@@ -2,7 +2,9 @@
 
 #include "main_window/hosted_button.h"
 #include "main_window/hosted_progress.h"
+#include "main_window/read_only_text.h"
 
+#include <QAccessibleObject>
 #include <QAccessibleWidget>
 #include <QComboBox>
 #include <QLabel>
@@ -20,7 +22,17 @@ struct Link {
 
 struct FormatList {};
 
-using Hosted = std::variant<HostedButton*, HostedProgress*, Link, FormatList>;
+struct Window {};
+
+struct Status {};
+
+// What screen readers say when a run ends; the announcer stands beside the status box.
+struct RunEnd {
+    QString said;
+};
+
+using Hosted =
+    std::variant<HostedButton*, HostedProgress*, Link, FormatList, Window, Status, RunEnd>;
 
 // Qt asks a factory for the interface of each object it is asked about, so the hosted controls
 // are found by their widgets here.
@@ -37,9 +49,9 @@ template <typename T> T* hostedOf(const QObject* widget) {
     return hosted != nullptr ? *hosted : nullptr;
 }
 
-const Link* linkOf(const QObject* label) {
-    const auto found = hostedControls().find(label);
-    return found == hostedControls().end() ? nullptr : std::get_if<Link>(&found->second);
+template <typename T> const T* kindOf(const QObject* object) {
+    const auto found = hostedControls().find(object);
+    return found == hostedControls().end() ? nullptr : std::get_if<T>(&found->second);
 }
 
 // The interface may outlive the control (it lives as long as the widget), so each call looks
@@ -88,7 +100,8 @@ public:
     }
 
     // While the percent is not known there is no range: assistive technology reads a progress
-    // bar whose bounds are both 0 as busy. The user cannot set the value.
+    // bar whose bounds are both 0 as busy. The user cannot set the value: Qt's bridge lists
+    // Increase and Decrease for every value, and they change nothing here.
     QVariant currentValue() const override { return knownPercent().value_or(0); }
     void setCurrentValue(const QVariant&) override {}
     QVariant maximumValue() const override { return knownPercent() ? 100 : 0; }
@@ -130,17 +143,27 @@ public:
             QAccessibleWidget::doAction(action);
             return;
         }
-        if (const Link* link = linkOf(object()))
+        if (const Link* link = kindOf<Link>(object()))
             link->activate();
     }
 };
 
 // Qt names a drop-down list on Linux by its current text; this one says what it is, with the
-// chosen item as its value.
-class FormatListInterface : public QAccessibleWidget {
+// chosen item as its value. The desktop's bridge carries no value text, so screen readers read
+// the chosen item as the list's text, as they do for a drop-down list whose items are not
+// listed.
+class FormatListInterface : public QAccessibleWidget, public ReadOnlyText {
 public:
     explicit FormatListInterface(QWidget* widget)
         : QAccessibleWidget(widget, QAccessible::ComboBox) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QString shownText() const override { return text(QAccessible::Value); }
 
     QString text(QAccessible::Text kind) const override {
         const auto* list = qobject_cast<const QComboBox*>(object());
@@ -162,10 +185,47 @@ public:
     }
 };
 
+// The window is a window to screen readers (Qt makes a plain top-level widget a filler), so
+// they find its title and, within it, its status bar.
+class WindowInterface : public QAccessibleWidget {
+public:
+    explicit WindowInterface(QWidget* widget) : QAccessibleWidget(widget, QAccessible::Window) {}
+};
+
+// The status box is the window's status bar: screen readers read it on request from anywhere in
+// the window, and speak its new name while it has the focus (a label's changes they ignore).
+class StatusInterface : public QAccessibleWidget {
+public:
+    explicit StatusInterface(QWidget* widget) : QAccessibleWidget(widget, QAccessible::StatusBar) {}
+};
+
+// The desktop's bridge drops alerts; a notification that shows is what screen readers speak
+// whatever has the focus. It belongs to the status bar without being one of its children, so
+// it is heard, not met when walking the window.
+class RunEndInterface : public QAccessibleObject {
+public:
+    explicit RunEndInterface(QObject* announcer) : QAccessibleObject(announcer) {}
+
+    QAccessibleInterface* parent() const override {
+        return QAccessible::queryAccessibleInterface(object()->parent());
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessible::Role role() const override { return QAccessible::Notification; }
+    QAccessible::State state() const override { return {}; }
+    QString text(QAccessible::Text kind) const override {
+        const RunEnd* end = kindOf<RunEnd>(object());
+        return kind == QAccessible::Name && end != nullptr ? end->said : QString();
+    }
+};
+
 QAccessibleInterface* interfaceFor(const QString&, QObject* object) {
     const auto found = hostedControls().find(object);
     if (found == hostedControls().end())
         return nullptr;
+    if (std::holds_alternative<RunEnd>(found->second))
+        return new RunEndInterface(object);
     auto* widget = static_cast<QWidget*>(object);
     if (std::holds_alternative<HostedButton*>(found->second))
         return new ButtonInterface(widget);
@@ -173,6 +233,10 @@ QAccessibleInterface* interfaceFor(const QString&, QObject* object) {
         return new LinkInterface(widget);
     if (std::holds_alternative<FormatList>(found->second))
         return new FormatListInterface(widget);
+    if (std::holds_alternative<Window>(found->second))
+        return new WindowInterface(widget);
+    if (std::holds_alternative<Status>(found->second))
+        return new StatusInterface(widget);
     return new BusyBarInterface(widget);
 }
 
@@ -188,17 +252,27 @@ void tellReaders(QAccessibleEvent& event) {
     QAccessible::updateAccessibility(&event);
 }
 
-void remember(QWidget& widget, Hosted hosted) {
+void remember(QObject& object, Hosted hosted) {
     static const bool installed = [] {
         QAccessible::installFactory(interfaceFor);
         return true;
     }();
     (void)installed;
-    hostedControls()[&widget] = std::move(hosted);
+    hostedControls()[&object] = std::move(hosted);
     // An interface Qt made before (while a reader listened, a new widget's first text already
     // asked for one) would keep the widget's plain role.
-    if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(&widget))
+    if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(&object))
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+}
+
+// Known until it is destroyed.
+void rememberWhileAlive(QObject& object, Hosted hosted) {
+    remember(object, std::move(hosted));
+    QObject::connect(&object, &QObject::destroyed, [&object] { hostedControls().erase(&object); });
+}
+
+QObject* runEndAnnouncer(QLabel& status) {
+    return status.findChild<QObject*>(QStringLiteral("runEnd"), Qt::FindDirectChildrenOnly);
 }
 
 } // namespace
@@ -223,13 +297,22 @@ void announceBusyChange(QWidget& widget) {
 }
 
 void makeAccessibleLink(QLabel& label, std::function<void()> activate) {
-    remember(label, Link{std::move(activate)});
-    QObject::connect(&label, &QObject::destroyed, [&label] { hostedControls().erase(&label); });
+    rememberWhileAlive(label, Link{std::move(activate)});
 }
 
 void makeAccessibleFormatList(QComboBox& list) {
-    remember(list, FormatList{});
-    QObject::connect(&list, &QObject::destroyed, [&list] { hostedControls().erase(&list); });
+    rememberWhileAlive(list, FormatList{});
+}
+
+void makeAccessibleWindow(QWidget& window) {
+    rememberWhileAlive(window, Window{});
+}
+
+void makeAccessibleStatus(QLabel& status) {
+    rememberWhileAlive(status, Status{});
+    auto* announcer = new QObject(&status);
+    announcer->setObjectName(QStringLiteral("runEnd"));
+    rememberWhileAlive(*announcer, RunEnd{});
 }
 
 void announceValueChange(QWidget& widget, int percent) {
@@ -259,7 +342,12 @@ void nameStatusForReaders(QLabel& status, std::optional<double> percent) {
 }
 
 void announceRunEnd(QLabel& status) {
-    QAccessibleEvent event(&status, QAccessible::Alert);
+    QObject* announcer = runEndAnnouncer(status);
+    if (announcer == nullptr)
+        return;
+    hostedControls()[announcer] = RunEnd{status.accessibleName()};
+    QAccessibleEvent event(QAccessible::queryAccessibleInterface(announcer),
+                           QAccessible::ObjectShow);
     tellReaders(event);
 }
 

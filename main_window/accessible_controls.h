@@ -37,6 +37,10 @@ void announceValueChange(QWidget& widget, int percent);
 QString statusReaderName(const QString& status, std::optional<double> percent);
 // Gives the status box that name; a change reaches screen readers as a name change.
 void nameStatusForReaders(QLabel& status, std::optional<double> percent);
+// The window is known as a window and its status box as its status bar, with a notification
+// beside it that announceRunEnd() shows.
+void makeAccessibleWindow(QWidget& window);
+void makeAccessibleStatus(QLabel& status);
 // Tells screen readers that a run ended, with the status box's name as what to say.
 void announceRunEnd(QLabel& status);
 

@@ -252,6 +252,8 @@ void FrmConvert::wireKeyboardAndReaders() {
     for (const auto& [label, name] : m_linkLabels)
         static_cast<QWidget*>(label)->setFocusPolicy(Qt::TabFocus);
 
+    makeAccessibleWindow(*this);
+    makeAccessibleStatus(*m_lblStatus);
     nameStatusForReaders(*m_lblStatus, std::nullopt);
     // The log from the keyboard: a shortcut, and the status box in the Tab chain with its menu
     // on the menu key.

@@ -81,6 +81,14 @@ class Bus:
         return [event for event in self.heard[mark:]
                 if event.source == source and event.type.startswith(prefix)]
 
+    def announced(self, mark):
+        """What was announced since `mark`: notifications that showed, which screen readers
+        speak wherever the focus is (one with no state at all they ignore)."""
+        return [event.source.name for event in self.heard[mark:]
+                if event.type == "object:state-changed:showing" and event.detail1 == 1
+                and event.source.getRole() == pyatspi.ROLE_NOTIFICATION
+                and not event.source.getState().isEmpty()]
+
 
 def live(accessible):
     """The accessible with what the bus remembered of it forgotten, so it is asked again."""
@@ -156,9 +164,11 @@ class Window:
         return found[0]
 
     def status(self):
-        return [accessible for accessible in walk(self.frame)
-                if accessible.getRole() == pyatspi.ROLE_LABEL
-                and accessible.name.startswith("转换状态")][0]
+        found = [accessible for accessible in walk(self.frame)
+                 if accessible.getRole() == pyatspi.ROLE_STATUS_BAR]
+        if len(found) != 1:
+            raise AssertionError(f"{len(found)} status bars")
+        return found[0]
 
     def bar(self):
         return self.control(pyatspi.ROLE_PROGRESS_BAR, "转换进度")
@@ -204,7 +214,7 @@ class ScreenReaderBusTest(unittest.TestCase):
         expected = [
             (pyatspi.ROLE_PUSH_BUTTON, "打开文件"), (pyatspi.ROLE_PUSH_BUTTON, "开始解码"),
             (pyatspi.ROLE_PUSH_BUTTON, "停止解码"), (pyatspi.ROLE_PUSH_BUTTON, "浏览保存文件夹"),
-            (pyatspi.ROLE_PROGRESS_BAR, "转换进度"), (pyatspi.ROLE_LABEL, "转换状态"),
+            (pyatspi.ROLE_PROGRESS_BAR, "转换进度"), (pyatspi.ROLE_STATUS_BAR, "转换状态"),
             (pyatspi.ROLE_COMBO_BOX, "输出格式"), (pyatspi.ROLE_TEXT, "源文件"),
             (pyatspi.ROLE_LINK, "不会用？点此查看使用说明"), (pyatspi.ROLE_LINK, "格式说明"),
             (pyatspi.ROLE_LINK, "许可协议"), (pyatspi.ROLE_LINK, "使用帮助"),
@@ -212,6 +222,11 @@ class ScreenReaderBusTest(unittest.TestCase):
         for role, name in expected:
             with self.subTest(name=name):
                 window.control(role, name)
+        self.assertEqual((window.frame.getRole(), window.frame.name),
+                         (pyatspi.ROLE_FRAME, "Brevox 媒体转换器"))
+        # A drop-down list whose items are not listed is read by its text.
+        formats = window.control(pyatspi.ROLE_COMBO_BOX, "输出格式").queryText()
+        self.assertEqual(formats.getText(0, -1), "FLV (Flash Live Video)")
         for accessible in walk(window.frame):
             with self.subTest(role=accessible.getRoleName(), name=accessible.name):
                 self.assertNotIn(accessible.getRole(),
@@ -247,6 +262,8 @@ class ScreenReaderBusTest(unittest.TestCase):
         self.bus.pump_until(lambda: self.bus.since(mark, status,
                                                    "object:property-change:accessible-name"),
                             "a change of the status on the bus")
+        self.bus.pump_until(lambda: self.bus.announced(mark), "the end announced")
+        self.assertEqual(self.bus.announced(mark), ["转换状态：解码完成"])
 
     # A held run: the status and the bar are read mid-way, each change came as an event, and
     # the end is said once the run goes on.
@@ -280,6 +297,8 @@ class ScreenReaderBusTest(unittest.TestCase):
                         mark, bar, "object:property-change:accessible-value"),
                         "a change of the bar's value on the bus")
 
+                self.assertEqual(self.bus.announced(mark), [])
+
                 ended = self.bus.mark()
                 with open(os.path.join(window.folder, "go"), "w"):
                     pass
@@ -287,6 +306,8 @@ class ScreenReaderBusTest(unittest.TestCase):
                 self.bus.pump_until(lambda: self.bus.since(
                     ended, status, "object:property-change:accessible-name"),
                     "the end of the run on the bus")
+                self.bus.pump_until(lambda: self.bus.announced(ended), "the end announced")
+                self.assertEqual(self.bus.announced(ended), [end])
                 reading = live(bar).queryValue()
                 self.assertEqual((reading.minimumValue, reading.maximumValue), (0, 0))
                 self.assertFalse(live(bar).getState().contains(pyatspi.STATE_BUSY))

@@ -68,6 +68,17 @@ protected:
     }
     QString statusName() { return reader(&m_window->lblStatus())->text(QAccessible::Name); }
 
+    // The names of the notifications that showed, in order: what screen readers announce.
+    std::vector<QString> announced() const {
+        std::vector<QString> said;
+        for (const HeardEvent& event : m_heard)
+            if (event.type == QAccessible::ObjectShow &&
+                QAccessible::queryAccessibleInterface(event.object)->role() ==
+                    QAccessible::Notification)
+                said.push_back(event.name);
+        return said;
+    }
+
     // The events heard for `object` of `type`, in order.
     std::vector<HeardEvent> heard(QObject* object, QAccessible::Event type) const {
         std::vector<HeardEvent> found;
@@ -112,14 +123,12 @@ TEST_F(ScreenReaderTest, ARunIsFollowedThroughTheStatusAndTheBar) {
     const std::vector<HeardEvent> values = heard(&barWidget, QAccessible::ValueChanged);
     ASSERT_EQ(values.size(), 1u); // the rotating dots change no value
     EXPECT_EQ(values[0].value.toInt(), 37);
-    EXPECT_TRUE(heard(&status, QAccessible::Alert).empty());
+    EXPECT_TRUE(announced().empty());
 
     releaseFakeTool(m_programFolder, QStringLiteral("go"));
     waitForTheEnd();
     EXPECT_EQ(statusName(), QStringLiteral("转换状态：解码完成"));
-    const std::vector<HeardEvent> ends = heard(&status, QAccessible::Alert);
-    ASSERT_EQ(ends.size(), 1u);
-    EXPECT_EQ(ends[0].name, QStringLiteral("转换状态：解码完成"));
+    EXPECT_EQ(announced(), std::vector<QString>{QStringLiteral("转换状态：解码完成")});
     EXPECT_EQ(bar->maximumValue().toInt(), 0); // resting: no range
     EXPECT_FALSE(reader(&barWidget)->state().busy);
 }
@@ -137,9 +146,8 @@ TEST_F(ScreenReaderTest, AFailureIsAnnouncedWithItsReason) {
 
     releaseFakeTool(m_programFolder, QStringLiteral("go"));
     waitForTheEnd();
-    const std::vector<HeardEvent> ends = heard(&m_window->lblStatus(), QAccessible::Alert);
-    ASSERT_EQ(ends.size(), 1u);
-    EXPECT_EQ(ends[0].name, QStringLiteral("转换状态：解码失败: 源文件已损坏或不完整"));
+    EXPECT_EQ(announced(),
+              std::vector<QString>{QStringLiteral("转换状态：解码失败: 源文件已损坏或不完整")});
 }
 
 TEST_F(ScreenReaderTest, TheBusyBarOffersNoActionOfItsOwn) {
@@ -178,8 +186,22 @@ TEST_F(ScreenReaderTest, ThePresetListIsNamedWithTheChosenFormatAsItsValue) {
     QAccessibleInterface* presets = reader(&list);
     EXPECT_EQ(presets->text(QAccessible::Name), QStringLiteral("输出格式"));
     EXPECT_EQ(presets->text(QAccessible::Value), list.currentText());
+    // The desktop's bridge carries no value text: the list's text is the chosen format.
+    QAccessibleTextInterface* shown = presets->textInterface();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->text(0, -1), list.currentText());
     selectPreset(QStringLiteral("MPEG Layer-3 (MP3 128K)"));
     EXPECT_EQ(presets->text(QAccessible::Value), QStringLiteral("MPEG Layer-3 (MP3 128K)"));
+    EXPECT_EQ(shown->text(0, shown->characterCount()), QStringLiteral("MPEG Layer-3 (MP3 128K)"));
+    EXPECT_EQ(shown->text(5, 10), QStringLiteral("Layer"));
+}
+
+// Screen readers find the window as a window and, within it, the status box as its status bar.
+TEST_F(ScreenReaderTest, TheWindowHasAStatusBar) {
+    openWindow();
+    EXPECT_EQ(reader(m_window.get())->role(), QAccessible::Window);
+    EXPECT_EQ(reader(&m_window->lblStatus())->role(), QAccessible::StatusBar);
+    EXPECT_EQ(reader(&m_window->lblStatus())->text(QAccessible::Name), QStringLiteral("转换状态"));
 }
 
 // The log from the keyboard: Ctrl+L, and the status box in the Tab chain with its menu.
