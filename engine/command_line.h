@@ -11,7 +11,7 @@ namespace engine {
 // The options of a job in the tool's order, each followed by one blank; empty when none.
 std::string assembleOptions(const JobSettings& settings, common::VbBool OverWrite);
 
-// The command line as text: tool path, "-i", the quoted source, the options, the quoted
+// The command line as text: tool path, the input flag, the quoted source, the options, the quoted
 // destination. Values go in as they are, without quoting or escaping.
 std::string buildCommandLine(const std::string& toolPath, const JobSettings& settings,
                              const std::string& options);

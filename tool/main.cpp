@@ -1,3 +1,4 @@
+#include "common/tool_protocol.h"
 #include "pipeline/transcoder.h"
 #include "plan/command_line.h"
 #include "report/console.h"
@@ -13,11 +14,9 @@
 
 namespace {
 
-// The kind on a line of its own first, so a reader that keeps only the last line still
-// gets the reason.
 void printFailure(tool::FailureKind kind, const std::string& reason) {
-    tool::printLine("failure: " + std::string(tool::failureKey(kind)));
-    tool::printLine("error: " + reason);
+    tool::printLine(common::tool_protocol::failureLine(kind));
+    tool::printLine(common::tool_protocol::errorLine(reason));
 }
 
 } // namespace

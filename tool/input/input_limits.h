@@ -12,7 +12,7 @@ inline constexpr int highestSampleRate = 768000;
 // The most channels the resampler mixes down.
 inline constexpr int mostChannels = 64;
 
-// Throw ToolError (beyond-limits, or unsupported-setting for the channels) naming the limit.
+// Throw ToolError (BeyondLimits, or UnsupportedSetting for the channels) naming the limit.
 void checkPictureLimits(int width, int height);
 void checkSoundLimits(int sampleRate, int channels);
 

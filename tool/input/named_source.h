@@ -20,8 +20,8 @@ struct NamedSource {
 // the tool's list of media formats are used, readers that would open further files on their
 // own (subtitle indexes, playlists, lists of files, numbered or wildcard sequences,
 // references to media outside the container) are refused, and a name such as "f%d.ppm" is
-// that very file. Only local files. Throws ToolError: not-media for a file no allowed reader
-// takes, damaged for a recognised container whose header or index is missing or cut.
+// that very file. Only local files. Throws ToolError: NotMedia for a file no allowed reader
+// takes, Damaged for a recognised container whose header or index is missing or cut.
 NamedSource openNamedSource(const std::string& path);
 
 } // namespace tool

@@ -1,5 +1,6 @@
 #include "output/output_file.h"
 
+#include "common/tool_protocol.h"
 #include "output/leftover_parts.h"
 #include "report/console.h"
 #include "report/stop_signals.h"
@@ -34,7 +35,9 @@ ToolError systemError(int error, std::string_view what, std::string_view name = 
 }
 
 ToolError destinationExists(const std::string& destination) {
-    return ToolError("destination exists (use -y to overwrite): " + destination,
+    return ToolError("destination exists (use " +
+                         std::string(common::tool_protocol::flag::Overwrite.text) +
+                         " to overwrite): " + destination,
                      FailureKind::OutputUnwritable);
 }
 
@@ -151,8 +154,7 @@ OutputFile::OutputFile(std::string destination, bool overwrite, FileCalls calls)
     }
     struct stat status {};
     ::fstat(m_file, &status);
-    printLine("temporary: " + quotedName(m_path) + " (device " + std::to_string(status.st_dev) +
-              ", inode " + std::to_string(status.st_ino) + ")");
+    printLine(common::tool_protocol::temporaryLine({m_path, status.st_dev, status.st_ino}));
 }
 
 // Each attempt is one step a stop waits for: the file is known for removal the moment it

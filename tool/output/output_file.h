@@ -16,7 +16,7 @@ void checkDestination(const std::string& source, const std::string& destination,
 // The unfinished output: a hidden file of this run's own in the destination's folder, created
 // exclusively, so nothing that stood there before is ever opened, truncated or removed, and
 // locked while this run lives, so a later run can tell it from the leftover of a dead one.
-// It is announced on a line of its own ("temporary: ...") before anything is written into it.
+// It is announced on a temporary-file line of its own before anything is written into it.
 // commit() makes it durable and renames it onto the destination; otherwise it is removed,
 // provided the name still holds the very file this run created. Creating, committing and
 // removing the file each hold off a stop (stopRun) until they are whole, so the report and the

@@ -1,5 +1,6 @@
 #include "pipeline/transcoder.h"
 
+#include "common/tool_protocol.h"
 #include "input/input_file.h"
 #include "output/muxer.h"
 #include "output/output_file.h"
@@ -18,6 +19,8 @@
 
 namespace tool {
 namespace {
+
+namespace protocol = common::tool_protocol;
 
 // A download cut short: more than a tenth of the stated duration, and over a second, is missing.
 // Streams a little shorter than the container says are no such thing.
@@ -54,7 +57,7 @@ void transcode(ToolOptions options) {
                 input.summary().video ? input.summary().video->frameRate : AVRational{0, 1});
     const OutputPlan plan = planOutput(options, input.summary());
 
-    printLine("input: " + quotedName(options.input) + " (" + input.description() + ")");
+    printLine(protocol::inputLine(options.input, input.description()));
     for (const std::string& warning : plan.warnings) {
         printWarning(warning);
     }
@@ -85,8 +88,7 @@ void transcode(ToolOptions options) {
             streams += ", " + stream->description();
         }
     }
-    printLine("output: " + quotedName(options.destination) + " (" + plan.format->name + streams +
-              ")");
+    printLine(protocol::outputLine(options.destination, plan.format->name + streams));
     muxer.writeHeader(plan.fastStart);
 
     ProgressReporter progress(input.durationMicros(), input.sizeBytes());
@@ -126,12 +128,11 @@ void transcode(ToolOptions options) {
     muxer.finish();
     progress.finish();
     if (endsWellBefore(converted, statedEnd)) {
-        printSourceIncomplete(static_cast<double>(converted) / AV_TIME_BASE,
-                              static_cast<double>(statedEnd) / AV_TIME_BASE);
+        printLine(protocol::sourceIncompleteLine(static_cast<double>(converted) / AV_TIME_BASE,
+                                                 static_cast<double>(statedEnd) / AV_TIME_BASE));
     }
     const int64_t bytes = output.commit();
-    printLine("done: " + quotedName(options.destination) + " (" + std::to_string(bytes) +
-              " bytes)");
+    printLine(protocol::doneLine(options.destination, bytes));
 }
 
 } // namespace tool

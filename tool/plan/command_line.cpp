@@ -3,123 +3,171 @@
 #include "plan/target_presets.h"
 #include "report/tool_error.h"
 
-#include <functional>
-#include <map>
+#include "common/tool_protocol.h"
+
+#include <array>
+#include <iterator>
+#include <string_view>
 
 namespace tool {
 namespace {
 
+namespace protocol = common::tool_protocol;
+
 constexpr double maxKilobits = 1e6;
 
-using ValueSetter =
-    std::function<void(ToolOptions&, const std::string& option, const std::string& value)>;
-using FlagSetter = std::function<void(ToolOptions&)>;
+using TextSetter = void (*)(ToolOptions&, const std::string& option, const std::string& value);
+using SwitchSetter = void (*)(ToolOptions&);
 
-const std::map<std::string, ValueSetter>& valueOptions() {
-    static const std::map<std::string, ValueSetter> table{
-        {"-i",
-         [](ToolOptions& o, const std::string& opt, const std::string& v) {
-             if (!o.input.empty()) {
-                 throw ToolError("option " + opt + " given twice", FailureKind::UnsupportedSetting);
-             }
-             if (v.empty()) {
-                 throw ToolError("empty input path for -i", FailureKind::UnsupportedSetting);
-             }
-             o.input = v;
-         }},
-        {"-b",
-         [](ToolOptions& o, const std::string& opt, const std::string& v) {
-             o.videoBitrate = parsePositiveNumber(opt, v, 1000, maxKilobits);
-         }},
-        {"-r", [](ToolOptions& o, const std::string& opt,
-                  const std::string& v) { o.frameRate = parseFrameRate(opt, v); }},
-        {"-s", [](ToolOptions& o, const std::string& opt,
-                  const std::string& v) { o.frameSize = parseFrameSize(opt, v); }},
-        {"-vcodec",
-         [](ToolOptions& o, const std::string&, const std::string& v) { o.videoCodec = v; }},
-        {"-vtag", [](ToolOptions& o, const std::string& opt,
-                     const std::string& v) { o.videoTag = parseTag(opt, v); }},
-        {"-aspect", [](ToolOptions& o, const std::string& opt,
-                       const std::string& v) { o.aspect = parseAspect(opt, v); }},
-        {"-bt",
-         [](ToolOptions& o, const std::string& opt, const std::string& v) {
-             o.bitrateTolerance = parsePositiveNumber(opt, v, 1000, maxKilobits);
-         }},
-        {"-f", [](ToolOptions& o, const std::string&, const std::string& v) { o.format = v; }},
-        {"-target",
-         [](ToolOptions& o, const std::string& opt, const std::string& v) {
-             requireKnownTarget(opt, v);
-             o.target = v;
-         }},
-        // Kilobytes: 128 means 1024 kbit.
-        {"-bufsize",
-         [](ToolOptions& o, const std::string& opt, const std::string& v) {
-             o.bufferSize = parsePositiveNumber(opt, v, 8000, maxKilobits);
-         }},
-        {"-g", [](ToolOptions& o, const std::string& opt,
-                  const std::string& v) { o.gopSize = parseInteger(opt, v, 0, 100000); }},
-        {"-qscale", [](ToolOptions& o, const std::string& opt,
-                       const std::string& v) { o.quantiser = parseQuantiser(opt, v); }},
-        {"-maxrate",
-         [](ToolOptions& o, const std::string& opt, const std::string& v) {
-             o.maxRate = parsePositiveNumber(opt, v, 1000, maxKilobits);
-         }},
-        {"-acodec",
-         [](ToolOptions& o, const std::string&, const std::string& v) { o.audioCodec = v; }},
-        {"-atag", [](ToolOptions& o, const std::string& opt,
-                     const std::string& v) { o.audioTag = parseTag(opt, v); }},
-        {"-ab",
-         [](ToolOptions& o, const std::string& opt, const std::string& v) {
-             o.audioBitrate = parsePositiveNumber(opt, v, 1000, maxKilobits);
-         }},
-        {"-ar", [](ToolOptions& o, const std::string& opt,
-                   const std::string& v) { o.sampleRate = parseInteger(opt, v, 1000, 384000); }},
-        {"-ac", [](ToolOptions& o, const std::string& opt,
-                   const std::string& v) { o.channels = parseInteger(opt, v, 1, 8); }},
-        {"-crf", [](ToolOptions& o, const std::string& opt,
-                    const std::string& v) { o.quality = parseQuality(opt, v); }},
-        {"-speed", [](ToolOptions& o, const std::string& opt,
-                      const std::string& v) { o.speed = parseSpeed(opt, v); }},
-        {"-fit", [](ToolOptions& o, const std::string& opt,
-                    const std::string& v) { o.fitWithin = parseFrameSize(opt, v); }},
-    };
-    return table;
+struct TextOption {
+    protocol::Flag flag;
+    TextSetter set;
+};
+
+struct SwitchOption {
+    protocol::Flag flag;
+    SwitchSetter set;
+};
+
+constexpr TextOption TextOptions[] = {
+    {protocol::flag::Input,
+     [](ToolOptions& o, const std::string& opt, const std::string& v) {
+         if (!o.input.empty()) {
+             throw ToolError("option " + opt + " given twice", FailureKind::UnsupportedSetting);
+         }
+         if (v.empty()) {
+             throw ToolError("empty input path for " + opt, FailureKind::UnsupportedSetting);
+         }
+         o.input = v;
+     }},
+    {protocol::flag::VideoBitrate,
+     [](ToolOptions& o, const std::string& opt, const std::string& v) {
+         o.videoBitrate = parsePositiveNumber(opt, v, 1000, maxKilobits);
+     }},
+    {protocol::flag::FrameRate, [](ToolOptions& o, const std::string& opt,
+                                   const std::string& v) { o.frameRate = parseFrameRate(opt, v); }},
+    {protocol::flag::FrameSize, [](ToolOptions& o, const std::string& opt,
+                                   const std::string& v) { o.frameSize = parseFrameSize(opt, v); }},
+    {protocol::flag::VideoCodec,
+     [](ToolOptions& o, const std::string&, const std::string& v) { o.videoCodec = v; }},
+    {protocol::flag::VideoTag, [](ToolOptions& o, const std::string& opt,
+                                  const std::string& v) { o.videoTag = parseTag(opt, v); }},
+    {protocol::flag::Aspect, [](ToolOptions& o, const std::string& opt,
+                                const std::string& v) { o.aspect = parseAspect(opt, v); }},
+    {protocol::flag::BitrateTolerance,
+     [](ToolOptions& o, const std::string& opt, const std::string& v) {
+         o.bitrateTolerance = parsePositiveNumber(opt, v, 1000, maxKilobits);
+     }},
+    {protocol::flag::Format,
+     [](ToolOptions& o, const std::string&, const std::string& v) { o.format = v; }},
+    {protocol::flag::Target,
+     [](ToolOptions& o, const std::string& opt, const std::string& v) {
+         requireKnownTarget(opt, v);
+         o.target = v;
+     }},
+    // Kilobytes: 128 means 1024 kbit.
+    {protocol::flag::BufferSize,
+     [](ToolOptions& o, const std::string& opt, const std::string& v) {
+         o.bufferSize = parsePositiveNumber(opt, v, 8000, maxKilobits);
+     }},
+    {protocol::flag::GopSize,
+     [](ToolOptions& o, const std::string& opt, const std::string& v) {
+         o.gopSize = parseInteger(opt, v, 0, 100000);
+     }},
+    {protocol::flag::Quantiser, [](ToolOptions& o, const std::string& opt,
+                                   const std::string& v) { o.quantiser = parseQuantiser(opt, v); }},
+    {protocol::flag::MaxRate,
+     [](ToolOptions& o, const std::string& opt, const std::string& v) {
+         o.maxRate = parsePositiveNumber(opt, v, 1000, maxKilobits);
+     }},
+    {protocol::flag::AudioCodec,
+     [](ToolOptions& o, const std::string&, const std::string& v) { o.audioCodec = v; }},
+    {protocol::flag::AudioTag, [](ToolOptions& o, const std::string& opt,
+                                  const std::string& v) { o.audioTag = parseTag(opt, v); }},
+    {protocol::flag::AudioBitrate,
+     [](ToolOptions& o, const std::string& opt, const std::string& v) {
+         o.audioBitrate = parsePositiveNumber(opt, v, 1000, maxKilobits);
+     }},
+    {protocol::flag::SampleRate,
+     [](ToolOptions& o, const std::string& opt, const std::string& v) {
+         o.sampleRate = parseInteger(opt, v, 1000, 384000);
+     }},
+    {protocol::flag::Channels,
+     [](ToolOptions& o, const std::string& opt, const std::string& v) {
+         o.channels = parseInteger(opt, v, 1, 8);
+     }},
+    {protocol::flag::Quality, [](ToolOptions& o, const std::string& opt,
+                                 const std::string& v) { o.quality = parseQuality(opt, v); }},
+    {protocol::flag::Speed, [](ToolOptions& o, const std::string& opt,
+                               const std::string& v) { o.speed = parseSpeed(opt, v); }},
+    {protocol::flag::FitWithin, [](ToolOptions& o, const std::string& opt,
+                                   const std::string& v) { o.fitWithin = parseFrameSize(opt, v); }},
+};
+
+constexpr SwitchOption SwitchOptions[] = {
+    {protocol::flag::Overwrite, [](ToolOptions& o) { o.overwrite = true; }},
+    {protocol::flag::Deinterlace, [](ToolOptions& o) { o.deinterlace = true; }},
+    {protocol::flag::SameQuality, [](ToolOptions& o) { o.sameQuality = true; }},
+    {protocol::flag::Stretch, [](ToolOptions& o) { o.stretch = true; }},
+    {protocol::flag::StreamCopy, [](ToolOptions& o) { o.streamCopy = true; }},
+    {protocol::flag::FastStart, [](ToolOptions& o) { o.fastStart = true; }},
+};
+
+// The tool takes every flag of the contract, a text flag with its value and a switch alone.
+consteval bool takesEveryFlagByItsKind() {
+    std::array<protocol::Flag, std::size(TextOptions) + std::size(SwitchOptions)> taken{};
+    std::size_t count = 0;
+    for (const TextOption& option : TextOptions) {
+        if (option.flag.kind != protocol::FlagKind::Text)
+            return false;
+        taken[count++] = option.flag;
+    }
+    for (const SwitchOption& option : SwitchOptions) {
+        if (option.flag.kind != protocol::FlagKind::Switch)
+            return false;
+        taken[count++] = option.flag;
+    }
+    return protocol::isEveryFlagOnce(taken);
 }
 
-const std::map<std::string, FlagSetter>& flagOptions() {
-    static const std::map<std::string, FlagSetter> table{
-        {"-y", [](ToolOptions& o) { o.overwrite = true; }},
-        {"-deinterlace", [](ToolOptions& o) { o.deinterlace = true; }},
-        {"-sameq", [](ToolOptions& o) { o.sameQuality = true; }},
-        {"-stretch", [](ToolOptions& o) { o.stretch = true; }},
-        {"-copy", [](ToolOptions& o) { o.streamCopy = true; }},
-        {"-faststart", [](ToolOptions& o) { o.fastStart = true; }},
-    };
-    return table;
+static_assert(takesEveryFlagByItsKind(), "every flag is taken once, by its kind");
+
+const TextOption* textOption(std::string_view argument) {
+    for (const TextOption& option : TextOptions)
+        if (option.flag.text == argument)
+            return &option;
+    return nullptr;
+}
+
+const SwitchOption* switchOption(std::string_view argument) {
+    for (const SwitchOption& option : SwitchOptions)
+        if (option.flag.text == argument)
+            return &option;
+    return nullptr;
 }
 
 } // namespace
 
 ToolOptions parseCommandLine(const std::vector<std::string>& arguments) {
     ToolOptions options;
-    // "-i a b -b": the value is missing, whatever else is wrong.
-    if (!arguments.empty() && valueOptions().contains(arguments.back())) {
+    // A text flag as the last word: its value is missing, whatever else is wrong.
+    if (!arguments.empty() && textOption(arguments.back()) != nullptr) {
         throw ToolError("missing value for option " + arguments.back(),
                         FailureKind::UnsupportedSetting);
     }
     bool haveDestination = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
-        if (const auto flag = flagOptions().find(argument); flag != flagOptions().end()) {
-            flag->second(options);
+        if (const SwitchOption* option = switchOption(argument)) {
+            option->set(options);
             continue;
         }
-        if (const auto option = valueOptions().find(argument); option != valueOptions().end()) {
+        if (const TextOption* option = textOption(argument)) {
             if (i + 1 >= arguments.size()) {
                 throw ToolError("missing value for option " + argument,
                                 FailureKind::UnsupportedSetting);
             }
-            option->second(options, argument, arguments[++i]);
+            option->set(options, argument, arguments[++i]);
             continue;
         }
         // The last word is the destination, whatever its first character.
@@ -135,7 +183,8 @@ ToolOptions parseCommandLine(const std::vector<std::string>& arguments) {
         haveDestination = true;
     }
     if (options.input.empty()) {
-        throw ToolError("no input file given (-i)", FailureKind::UnsupportedSetting);
+        throw ToolError("no input file given (" + std::string(protocol::flag::Input.text) + ")",
+                        FailureKind::UnsupportedSetting);
     }
     if (!haveDestination || options.destination.empty()) {
         throw ToolError("no destination file given", FailureKind::UnsupportedSetting);

@@ -3,6 +3,8 @@
 #include "plan/nearest_value.h"
 #include "report/tool_error.h"
 
+#include "common/tool_protocol.h"
+
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -182,7 +184,8 @@ const AVOutputFormat* chooseFormat(const ToolOptions& options) {
     if (options.format) {
         const AVOutputFormat* format = av_guess_format(options.format->c_str(), nullptr, nullptr);
         if (format == nullptr) {
-            throw ToolError("unknown container format \"" + *options.format + "\" for -f",
+            throw ToolError("unknown container format \"" + *options.format + "\" for " +
+                                std::string(common::tool_protocol::flag::Format.text),
                             FailureKind::UnsupportedSetting);
         }
         return format;
@@ -190,7 +193,8 @@ const AVOutputFormat* chooseFormat(const ToolOptions& options) {
     const AVOutputFormat* format = av_guess_format(nullptr, options.destination.c_str(), nullptr);
     if (format == nullptr) {
         throw ToolError("cannot tell the container from the destination name \"" +
-                            options.destination + "\"; give one with -f",
+                            options.destination + "\"; give one with " +
+                            std::string(common::tool_protocol::flag::Format.text),
                         FailureKind::UnsupportedSetting);
     }
     return format;
@@ -566,11 +570,12 @@ AudioPlan planAudio(const ToolOptions& options, const AudioSource& source,
     return plan;
 }
 
-const AVCodec* requireEncoder(const std::string& name, AVMediaType type, const char* option) {
+const AVCodec* requireEncoder(const std::string& name, AVMediaType type,
+                              common::tool_protocol::Flag option) {
     const AVCodec* encoder = findEncoder(name, type);
     if (encoder == nullptr) {
         throw ToolError("unknown " + std::string(av_get_media_type_string(type)) + " codec \"" +
-                            name + "\" for " + option,
+                            name + "\" for " + std::string(option.text),
                         FailureKind::UnsupportedSetting);
     }
     return encoder;
@@ -623,10 +628,12 @@ OutputPlan planOutput(const ToolOptions& options, const InputSummary& input) {
     const std::string& destination = options.destination;
 
     if (options.videoCodec) {
-        requireEncoder(*options.videoCodec, AVMEDIA_TYPE_VIDEO, "-vcodec");
+        requireEncoder(*options.videoCodec, AVMEDIA_TYPE_VIDEO,
+                       common::tool_protocol::flag::VideoCodec);
     }
     if (options.audioCodec && !isAmrName(*options.audioCodec)) {
-        requireEncoder(*options.audioCodec, AVMEDIA_TYPE_AUDIO, "-acodec");
+        requireEncoder(*options.audioCodec, AVMEDIA_TYPE_AUDIO,
+                       common::tool_protocol::flag::AudioCodec);
     }
 
     // Audio containers such as MP3 name PNG only for a cover picture.

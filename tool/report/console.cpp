@@ -3,7 +3,7 @@
 #include "report/stop_signals.h"
 #include "report/tool_error.h"
 
-#include "common/utf8_sequence.h"
+#include "common/tool_protocol.h"
 
 #include <cerrno>
 #include <csignal>
@@ -18,6 +18,8 @@ extern "C" {
 
 namespace tool {
 namespace {
+
+namespace protocol = common::tool_protocol;
 
 std::mutex& outputMutex() {
     static std::mutex mutex;
@@ -41,10 +43,12 @@ void libraryLog(void* context, int level, const char* format, va_list args) {
     while ((end = pending.find('\n')) != std::string::npos) {
         std::string line = pending.substr(0, end);
         pending.erase(0, end + 1);
-        if (printed < maxLibraryMessages) {
-            std::fprintf(stdout, "library: %s\n", oneLine(line).c_str());
-        } else if (printed == maxLibraryMessages) {
-            std::fputs("library: further messages suppressed\n", stdout);
+        if (printed <= maxLibraryMessages) {
+            const std::string text = printed < maxLibraryMessages
+                                         ? protocol::libraryLine(line)
+                                         : protocol::librarySuppressedLine();
+            std::fwrite(text.data(), 1, text.size(), stdout);
+            std::fputc('\n', stdout);
         }
         ++printed;
         std::fflush(stdout);
@@ -53,37 +57,8 @@ void libraryLog(void* context, int level, const char* format, va_list args) {
 
 } // namespace
 
-std::string oneLine(std::string_view text) {
-    static const char digits[] = "0123456789abcdef";
-    std::string line;
-    line.reserve(text.size());
-    std::size_t i = 0;
-    while (i < text.size()) {
-        // A file name is bytes: one that is not UTF-8 still makes a line of valid UTF-8.
-        const common::Utf8Sequence sequence = common::utf8SequenceAt(text, i);
-        const bool control =
-            sequence.value < 0x20 || (sequence.value >= 0x7F && sequence.value <= 0x9F);
-        if (text[i] == '\n') {
-            line += "\\n";
-        } else if (text[i] == '\r') {
-            line += "\\r";
-        } else if (!sequence.valid || control) {
-            for (std::size_t k = 0; k < sequence.length; ++k) {
-                const auto byte = static_cast<unsigned char>(text[i + k]);
-                line += "\\x";
-                line += digits[byte >> 4];
-                line += digits[byte & 0xF];
-            }
-        } else {
-            line += text.substr(i, sequence.length);
-        }
-        i += sequence.length;
-    }
-    return line;
-}
-
 void printLine(std::string_view text) {
-    const std::string line = oneLine(text);
+    const std::string line = protocol::oneLine(text);
     bool readerGone = false;
     {
         std::lock_guard lock(outputMutex());
@@ -99,25 +74,7 @@ void printLine(std::string_view text) {
 }
 
 void printWarning(std::string_view text) {
-    printLine("warning: " + std::string(text));
-}
-
-void printSourceIncomplete(double convertedSeconds, double statedSeconds) {
-    char text[128];
-    std::snprintf(text, sizeof text, "source-incomplete converted=%.2f stated=%.2f",
-                  convertedSeconds, statedSeconds);
-    printWarning(text);
-}
-
-std::string quotedName(std::string_view name) {
-    std::string text = "\"";
-    for (const char c : name) {
-        if (c == '"' || c == '\\') {
-            text += '\\';
-        }
-        text += c;
-    }
-    return oneLine(text + "\"");
+    printLine(protocol::warningLine(text));
 }
 
 void installLibraryLog() {
@@ -129,32 +86,6 @@ std::string avErrorText(int code) {
     char text[AV_ERROR_MAX_STRING_SIZE] = {};
     av_strerror(code, text, sizeof text);
     return text;
-}
-
-std::string_view failureKey(FailureKind kind) {
-    switch (kind) {
-    case FailureKind::NotMedia:
-        return "not-media";
-    case FailureKind::NoUsableStream:
-        return "no-usable-stream";
-    case FailureKind::SourceUnreadable:
-        return "source-unreadable";
-    case FailureKind::OutputUnwritable:
-        return "output-unwritable";
-    case FailureKind::DiskFull:
-        return "disk-full";
-    case FailureKind::UnsupportedSetting:
-        return "unsupported-setting";
-    case FailureKind::Damaged:
-        return "damaged";
-    case FailureKind::BrokenTiming:
-        return "broken-timing";
-    case FailureKind::BeyondLimits:
-        return "beyond-limits";
-    case FailureKind::Internal:
-        break;
-    }
-    return "internal";
 }
 
 bool isNoRoom(int error) {

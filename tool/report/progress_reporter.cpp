@@ -1,10 +1,10 @@
 #include "report/progress_reporter.h"
 
+#include "common/tool_protocol.h"
 #include "report/console.h"
 #include "report/progress_estimate.h"
 
-#include <algorithm>
-#include <cstdio>
+#include <optional>
 
 namespace tool {
 namespace {
@@ -49,16 +49,6 @@ void ProgressReporter::finish() {
     print(true);
 }
 
-std::string ProgressReporter::clockText(int64_t micros) {
-    const int64_t hundredths = std::max<int64_t>(0, micros) / 10000;
-    char text[32];
-    std::snprintf(
-        text, sizeof text, "%02lld:%02lld:%02lld.%02lld",
-        static_cast<long long>(hundredths / 360000), static_cast<long long>(hundredths / 6000 % 60),
-        static_cast<long long>(hundredths / 100 % 60), static_cast<long long>(hundredths % 100));
-    return text;
-}
-
 void ProgressReporter::run() {
     std::unique_lock lock(m_mutex);
     while (!m_wake.wait_for(lock, interval, [this] { return m_stopping; })) {
@@ -75,15 +65,9 @@ void ProgressReporter::print(bool finished) {
         finished ? std::optional<double>(100.0)
                  : runningPercent(position, m_duration, m_bytesRead.load(std::memory_order_relaxed),
                                   m_inputBytes);
-    char percentText[16] = "N/A";
-    if (percent) {
-        std::snprintf(percentText, sizeof percentText, "%.1f", *percent);
-    }
-    const std::string duration = m_duration > 0 ? clockText(m_duration) : "N/A";
-    char text[160];
-    std::snprintf(text, sizeof text, "progress: time=%s duration=%s percent=%s speed=%.1fx",
-                  clockText(position).c_str(), duration.c_str(), percentText, speed);
-    printLine(text);
+    printLine(common::tool_protocol::progressLine(
+        position, m_duration > 0 ? std::optional<int64_t>(m_duration) : std::nullopt, percent,
+        speed));
 }
 
 } // namespace tool

@@ -4,14 +4,13 @@
 #include <condition_variable>
 #include <cstdint>
 #include <mutex>
-#include <string>
 #include <thread>
 
 namespace tool {
 
-// Prints "progress: time=... duration=... percent=... speed=...x" from its own thread every
-// 400 ms, so the lines keep coming even while one slow frame is being encoded. An unknown
-// duration is "N/A"; the percent then follows the share of the input read.
+// Prints a progress line from its own thread every 400 ms, so the lines keep coming even while
+// one slow frame is being encoded. While the duration is unknown the percent follows the share
+// of the input read.
 class ProgressReporter {
 public:
     // durationMicros and inputBytes are 0 when unknown.
@@ -23,8 +22,6 @@ public:
     void update(int64_t positionMicros, int64_t bytesRead);
     // Stops the thread and prints the final line.
     void finish();
-
-    static std::string clockText(int64_t micros);
 
 private:
     void run();

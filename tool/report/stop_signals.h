@@ -36,7 +36,7 @@ UnfinishedFile& unfinishedFile();
 void removeIfStillOurs(const UnfinishedFile& file);
 
 // Ends the run for a stop signal: unless the finished file has already been renamed onto the
-// destination (then the run goes on to its "done:" line and ends well), the unfinished file is
+// destination (then the run goes on to its done line and ends well), the unfinished file is
 // removed, provided its name still holds the very file this run created, and the process
 // ends with status 128 + signal.
 void stopRun(int signal);
