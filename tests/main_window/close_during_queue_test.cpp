@@ -58,7 +58,7 @@ TEST_P(CloseDuringQueueTest, ARunEndingWhileTheQuestionIsOpenStartsNothingBefore
     ASSERT_TRUE(waitUntil([&] { return lastDestination() == destinationOf("a.mp3"); }));
 
     bool runEndedWhileAsked = false;
-    m_services.whileAsking = [&] {
+    m_services.whileOpen = [&] {
         releaseFakeTool(m_programFolder, QStringLiteral("go"));
         runEndedWhileAsked = waitUntil([&] { return !m_window->engine().running(); });
         // Whatever the end put off is handled, as the dialog's event loop would.
@@ -71,7 +71,7 @@ TEST_P(CloseDuringQueueTest, ARunEndingWhileTheQuestionIsOpenStartsNothingBefore
     };
     m_services.answerQuestion(answer);
     const bool closed = m_window->close();
-    m_services.whileAsking = nullptr;
+    m_services.whileOpen = nullptr;
     ASSERT_TRUE(runEndedWhileAsked);
     ASSERT_EQ(m_services.questions.size(), 1u);
     EXPECT_EQ(m_services.questions[0].text, QStringLiteral("正在转换，确定要退出吗？"));

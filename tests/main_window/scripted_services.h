@@ -48,6 +48,7 @@ public:
     QStringList chooseOpenFiles(QWidget*, const QString& filter, const QString& folder) override {
         filters.push_back(filter);
         folders.push_back(folder);
+        dialogOpen();
         if (m_answers.empty())
             return {};
         QStringList answer = m_answers.front();
@@ -58,6 +59,7 @@ public:
     void answerFolderDialog(const QString& folder) { m_folderAnswers.push_back(folder); }
     QString chooseFolder(QWidget*, const QString& folder) override {
         folderDialogs.push_back(folder);
+        dialogOpen();
         if (m_folderAnswers.empty())
             return {};
         const QString answer = m_folderAnswers.front();
@@ -67,16 +69,17 @@ public:
     void showMessage(QWidget*, const QString& text, main_window::MessageIcon icon,
                      const QString& title) override {
         messages.push_back({text, icon, title, {}, {}});
+        dialogOpen();
     }
     void showCopyable(QWidget*, const QString& text, const QString& copyLabel,
                       const QString& copyText, const QString& title) override {
         messages.push_back({text, main_window::MessageIcon::Warning, title, copyLabel, copyText});
+        dialogOpen();
     }
     main_window::Answer ask(QWidget*, const QString& text, bool offerAll,
                             const QString& title) override {
         questions.push_back({text, offerAll, title});
-        if (whileAsking)
-            whileAsking();
+        dialogOpen();
         if (m_replies.empty()) {
             ADD_FAILURE() << "unexpected question: " << text.toStdString();
             return main_window::Answer::No;
@@ -113,10 +116,15 @@ public:
     std::vector<Notification> notifications;
     std::chrono::steady_clock::time_point clock;
     int pendingCalls = 0;
-    // What goes on while a question is open, as a real dialog's own event loop lets it.
-    std::function<void()> whileAsking;
+    // What goes on while a dialog is open, as a real dialog's own event loop lets it.
+    std::function<void()> whileOpen;
 
 private:
+    void dialogOpen() {
+        if (whileOpen)
+            whileOpen();
+    }
+
     std::deque<QStringList> m_answers;
     std::deque<QString> m_folderAnswers;
     std::deque<main_window::Answer> m_replies;
