@@ -54,11 +54,31 @@ template <typename T> const T* kindOf(const QObject* object) {
     return found == hostedControls().end() ? nullptr : std::get_if<T>(&found->second);
 }
 
+// A control that offers the press action before Qt's own: a button or a link.
+class PressableInterface : public QAccessibleWidget {
+public:
+    using QAccessibleWidget::QAccessibleWidget;
+
+    QStringList actionNames() const override {
+        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+    }
+
+    void doAction(const QString& action) override {
+        if (action == pressAction())
+            press();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+
+private:
+    virtual void press() = 0;
+};
+
 // The interface may outlive the control (it lives as long as the widget), so each call looks
 // the control up again.
-class ButtonInterface : public QAccessibleWidget {
+class ButtonInterface : public PressableInterface {
 public:
-    explicit ButtonInterface(QWidget* widget) : QAccessibleWidget(widget, QAccessible::Button) {}
+    explicit ButtonInterface(QWidget* widget) : PressableInterface(widget, QAccessible::Button) {}
 
     QString text(QAccessible::Text kind) const override {
         const HostedButton* button = hostedOf<HostedButton>(object());
@@ -67,15 +87,8 @@ public:
         return QAccessibleWidget::text(kind);
     }
 
-    QStringList actionNames() const override {
-        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
-    }
-
-    void doAction(const QString& action) override {
-        if (action != pressAction()) {
-            QAccessibleWidget::doAction(action);
-            return;
-        }
+private:
+    void press() override {
         if (HostedButton* button = hostedOf<HostedButton>(object()))
             button->activate();
     }
@@ -117,9 +130,9 @@ private:
     }
 };
 
-class LinkInterface : public QAccessibleWidget {
+class LinkInterface : public PressableInterface {
 public:
-    explicit LinkInterface(QWidget* widget) : QAccessibleWidget(widget, QAccessible::Link) {}
+    explicit LinkInterface(QWidget* widget) : PressableInterface(widget, QAccessible::Link) {}
 
     QString text(QAccessible::Text kind) const override {
         const auto* label = qobject_cast<const QLabel*>(object());
@@ -134,15 +147,8 @@ public:
         return state;
     }
 
-    QStringList actionNames() const override {
-        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
-    }
-
-    void doAction(const QString& action) override {
-        if (action != pressAction()) {
-            QAccessibleWidget::doAction(action);
-            return;
-        }
+private:
+    void press() override {
         if (const Link* link = kindOf<Link>(object()))
             link->activate();
     }
