@@ -150,11 +150,11 @@ constexpr char UnsupportedSetting[] = FAILURE("unsupported-setting");
 constexpr char Damaged[] = FAILURE("damaged");
 constexpr char BrokenTiming[] = FAILURE("broken-timing");
 constexpr char BeyondLimits[] = FAILURE("beyond-limits");
-constexpr char EndedUnexpectedly[] = FAILURE("ended-unexpectedly");
 constexpr char Internal[] = FAILURE("internal");
 constexpr char UnknownKind[] = FAILURE("frobnicated");
 #undef FAILURE
 constexpr char NoFailureLine[] = "say Segmentation fault in some module\nexit 1\n";
+// The tool never names this kind: a tool that dies ends unexpectedly.
 constexpr char Crash[] = "say Aborting\nsignal 6\n";
 constexpr char Incomplete[] =
     "say warning: source-incomplete converted=34.12 stated=90.00\nsay done\nexit 0\n";
@@ -290,11 +290,10 @@ const TextsCase Cases[] = {
     {"Damaged", toolRun<Damaged>, "解码失败: 源文件已损坏或不完整"},
     {"BrokenTiming", toolRun<BrokenTiming>, "解码失败: 源文件的时间信息有误"},
     {"BeyondLimits", toolRun<BeyondLimits>, "解码失败: 采样率或画面超出范围"},
-    {"EndedUnexpectedly", toolRun<EndedUnexpectedly>, "解码失败: 转换程序意外结束"},
     {"Internal", toolRun<Internal>, "解码失败: 转换程序内部错误"},
     {"UnknownKind", toolRun<UnknownKind>, nullptr},
     {"NoFailureLine", toolRun<NoFailureLine>, nullptr},
-    {"Crash", toolRun<Crash>, nullptr},
+    {"Crash", toolRun<Crash>, "解码失败: 转换程序意外结束"},
     {"SourceIncomplete", toolRun<Incomplete>, "解码完成（源文件不完整：已转换 0:34 / 1:30）"},
     {"Success", toolRun<Success>, "解码完成......."},
     {"NoTool", noTool, "找不到转换程序 brevox.dll"},
