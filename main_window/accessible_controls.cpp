@@ -199,7 +199,8 @@ public:
 };
 
 // The status box is the window's status bar: screen readers read it on request from anywhere in
-// the window, and speak its new name while it has the focus (a label's changes they ignore).
+// the window, and take its changes while it has the focus (a label's they ignore). No text
+// interface: the focusable label's own text changes go out with the rotating dots in them.
 class StatusInterface : public QAccessibleWidget {
 public:
     explicit StatusInterface(QWidget* widget) : QAccessibleWidget(widget, QAccessible::StatusBar) {}
@@ -251,10 +252,15 @@ std::function<void(QAccessibleEvent&)>& readerListener() {
     return listener;
 }
 
-// Qt hands the event to the desktop's accessibility bridge while one listens.
-void tellReaders(QAccessibleEvent& event) {
+// For an event Qt sent the bridge itself.
+void letListenerHear(QAccessibleEvent& event) {
     if (readerListener())
         readerListener()(event);
+}
+
+// Qt hands the event to the desktop's accessibility bridge while one listens.
+void tellReaders(QAccessibleEvent& event) {
+    letListenerHear(event);
     QAccessible::updateAccessibility(&event);
 }
 
@@ -339,12 +345,13 @@ QString statusReaderName(const QString& status, std::optional<double> percent) {
 
 void nameStatusForReaders(QLabel& status, std::optional<double> percent) {
     const QString name = statusReaderName(status.text(), percent);
-    // Qt tells screen readers of each new name; the same name again is no change.
+    // The same name again is no change.
     if (status.accessibleName() == name)
         return;
+    // Qt tells the bridge of the new name itself.
     status.setAccessibleName(name);
-    QAccessibleEvent event(&status, QAccessible::NameChanged);
-    tellReaders(event);
+    QAccessibleEvent named(&status, QAccessible::NameChanged);
+    letListenerHear(named);
 }
 
 void announceRunEnd(QLabel& status) {

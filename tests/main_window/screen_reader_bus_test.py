@@ -287,7 +287,11 @@ class ScreenReaderBusTest(unittest.TestCase):
                 self.status_name_becomes(window, held)
                 self.bus.pump_until(lambda: self.bus.since(
                     mark, status, "object:property-change:accessible-name"),
-                    "a change of the status on the bus during the run")
+                    "a change of the status's name on the bus during the run")
+                # Once for each new name ("正在解码", then the percent), however often the dots
+                # turned meanwhile.
+                self.assertLessEqual(len(self.bus.since(
+                    mark, status, "object:property-change:accessible-name")), 2)
                 reading = live(bar).queryValue()
                 self.assertEqual((reading.minimumValue, reading.currentValue,
                                   reading.maximumValue), (0, value, maximum))
