@@ -270,14 +270,16 @@ class ScreenReaderBusTest(unittest.TestCase):
     def test_a_run_is_followed_through_the_status_and_the_bar(self):
         cases = [
             # behaviour of the tool, the status and the bar's (value, maximum) while it is held,
-            # the status at the end
+            # the button that ends the run (none: the tool goes on), the status at the end
             ("KnownLength", PROGRESS + "wait go\nexit 0\n", "转换状态：正在解码 37%", (37, 100),
-             "转换状态：解码完成"),
+             None, "转换状态：解码完成"),
             ("UnknownLengthThatFails",
              "wait go\nsay failure: damaged\nsay error: Invalid data\nexit 1\n",
-             "转换状态：正在解码", (0, 0), "转换状态：解码失败: 源文件已损坏或不完整"),
+             "转换状态：正在解码", (0, 0), None, "转换状态：解码失败: 源文件已损坏或不完整"),
+            ("Stopped", PROGRESS + "wait go\nexit 0\n", "转换状态：正在解码 37%", (37, 100),
+             "停止解码", "转换状态：已停止解码"),
         ]
-        for name, behaviour, held, (value, maximum), end in cases:
+        for name, behaviour, held, (value, maximum), button, end in cases:
             with self.subTest(case=name):
                 window = self.open_window(FAKE_TOOL, behaviour, name)
                 status, bar = window.status(), window.bar()
@@ -304,8 +306,12 @@ class ScreenReaderBusTest(unittest.TestCase):
                 self.assertEqual(self.bus.announced(mark), [])
 
                 ended = self.bus.mark()
-                with open(os.path.join(window.folder, "go"), "w"):
-                    pass
+                if button:
+                    self.assertTrue(do_action(
+                        window.control(pyatspi.ROLE_PUSH_BUTTON, button), "Press"))
+                else:
+                    with open(os.path.join(window.folder, "go"), "w"):
+                        pass
                 self.status_name_becomes(window, end)
                 self.bus.pump_until(lambda: self.bus.since(
                     ended, status, "object:property-change:accessible-name"),
