@@ -1,6 +1,7 @@
 #include "engine/tool_output/failure_category.h"
 
 #include "common/tool_protocol.h"
+#include "engine/tool_output/line_fields.h"
 
 #include <array>
 
@@ -40,22 +41,15 @@ consteval bool isEveryToolKindOnce() {
 
 static_assert(isEveryToolKindOnce(), "every kind the tool names has its category");
 
-std::string_view trimmed(std::string_view text) {
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
-        text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
-        text.remove_suffix(1);
-    return text;
-}
-
 } // namespace
 
 std::optional<FailureCategory> parseFailureLine(std::string_view line) {
     const std::optional<std::string_view> key =
-        protocol::afterMarker(trimmed(line), protocol::marker::Failure);
+        protocol::afterMarker(trimmedBlanks(line), protocol::marker::Failure);
     if (!key)
         return std::nullopt;
-    if (const std::optional<protocol::FailureKind> kind = protocol::failureKindOf(trimmed(*key)))
+    if (const std::optional<protocol::FailureKind> kind =
+            protocol::failureKindOf(trimmedBlanks(*key)))
         return ToolKinds[static_cast<std::size_t>(*kind)].category;
     return FailureCategory::Internal;
 }

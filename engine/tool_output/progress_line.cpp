@@ -1,6 +1,7 @@
 #include "engine/tool_output/progress_line.h"
 
 #include "common/tool_protocol.h"
+#include "engine/tool_output/line_fields.h"
 
 #include <algorithm>
 #include <cctype>
@@ -13,24 +14,6 @@ namespace engine {
 namespace {
 
 namespace protocol = common::tool_protocol;
-
-bool isBlank(char c) {
-    return c == ' ' || c == '\t';
-}
-
-void skipBlanks(std::string_view& text) {
-    while (!text.empty() && isBlank(text.front()))
-        text.remove_prefix(1);
-}
-
-std::string_view takeUntil(std::string_view& text, bool (*stop)(char)) {
-    std::size_t length = 0;
-    while (length < text.size() && !stop(text[length]))
-        ++length;
-    const std::string_view taken = text.substr(0, length);
-    text.remove_prefix(length);
-    return taken;
-}
 
 // Plain non-negative decimals only: "-0" would read as zero.
 std::optional<double> parseNumber(std::string_view text) {
@@ -85,13 +68,14 @@ std::optional<ProgressSample> parseProgressLine(std::string_view line) {
         skipBlanks(line);
         if (line.empty())
             break;
-        const std::string_view key = takeUntil(line, [](char c) { return c == '=' || isBlank(c); });
+        const std::string_view key =
+            takeUntil(line, [](char c) { return c == '=' || isFieldBlank(c); });
         skipBlanks(line);
         if (line.empty() || line.front() != '=')
             return std::nullopt;
         line.remove_prefix(1);
         skipBlanks(line);
-        const std::string_view value = takeUntil(line, isBlank);
+        const std::string_view value = takeWord(line);
         if (value == protocol::field::Unknown)
             continue;
         if (key == protocol::field::Time)

@@ -1,6 +1,7 @@
 #include "engine/tool_output/source_incomplete.h"
 
 #include "common/tool_protocol.h"
+#include "engine/tool_output/line_fields.h"
 #include "engine/tool_output/progress_line.h"
 
 namespace engine {
@@ -8,24 +9,6 @@ namespace engine {
 namespace {
 
 namespace protocol = common::tool_protocol;
-
-bool isBlank(char c) {
-    return c == ' ' || c == '\t';
-}
-
-void skipBlanks(std::string_view& text) {
-    while (!text.empty() && isBlank(text.front()))
-        text.remove_prefix(1);
-}
-
-std::string_view takeWord(std::string_view& text) {
-    std::size_t length = 0;
-    while (length < text.size() && !isBlank(text[length]))
-        ++length;
-    const std::string_view word = text.substr(0, length);
-    text.remove_prefix(length);
-    return word;
-}
 
 } // namespace
 
