@@ -22,6 +22,8 @@ LogDialog::LogDialog(QWidget* parent)
     // The tool's lines are aligned in columns.
     m_text->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     m_text->setPlaceholderText(QStringLiteral("还没有转换过文件，没有日志。"));
+    // Screen readers name the box itself, not only its window.
+    m_text->setAccessibleName(QStringLiteral("转换日志内容"));
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();

@@ -21,9 +21,6 @@ import warnings
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "../support"))
 from private_desktop import DesktopUnavailable, PrivateDesktop  # noqa: E402
 
-# The bindings warn of their own use of older calls; that is not this test's concern.
-warnings.filterwarnings("ignore", category=DeprecationWarning, module="pyatspi")
-
 SKIPPED = 77
 # Only bounds a broken build; no case measures time with them.
 DEADLINE = 60.0
@@ -88,6 +85,31 @@ class Bus:
                 if event.type == "object:state-changed:showing" and event.detail1 == 1
                 and event.source.getRole() == pyatspi.ROLE_NOTIFICATION
                 and not event.source.getState().isEmpty()]
+
+
+class Keyboard:
+    """Keys pressed on the X server, as the user presses them, through the accessibility bus's
+    device controller. Each press waits for the focus to move or for `done()`."""
+
+    TAB, ESCAPE, MENU, DOWN, RETURN = 0xFF09, 0xFF1B, 0xFF67, 0xFF54, 0xFF0D
+    CONTROL_KEYCODE = 37
+
+    def __init__(self, bus):
+        self.bus = bus
+
+    def press(self, keysym, done, what, control=False):
+        if control:
+            pyatspi.Registry.generateKeyboardEvent(self.CONTROL_KEYCODE, None, pyatspi.KEY_PRESS)
+        pyatspi.Registry.generateKeyboardEvent(keysym, None, pyatspi.KEY_SYM)
+        if control:
+            pyatspi.Registry.generateKeyboardEvent(self.CONTROL_KEYCODE, None,
+                                                   pyatspi.KEY_RELEASE)
+        return self.bus.pump_until(done, what)
+
+    def focus_moved(self):
+        mark = self.bus.mark()
+        return lambda: [event for event in self.bus.heard[mark:]
+                        if event.type == "object:state-changed:focused" and event.detail1 == 1]
 
 
 def live(accessible):
@@ -188,6 +210,9 @@ class Window:
 class ScreenReaderBusTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
+        # The bindings warn of their own use of older calls; that is not this test's concern.
+        # (The runner sets its own filters before the cases run.)
+        warnings.filterwarnings("ignore", category=DeprecationWarning, module="pyatspi")
         cls.desktop = DESKTOP
         cls.bus = BUS
         cls.source = os.path.join(cls.desktop.top, "tone.wav")
@@ -321,6 +346,53 @@ class ScreenReaderBusTest(unittest.TestCase):
                 reading = live(bar).queryValue()
                 self.assertEqual((reading.minimumValue, reading.maximumValue), (0, 0))
                 self.assertFalse(live(bar).getState().contains(pyatspi.STATE_BUSY))
+
+    # The log from the keyboard alone: Tab reaches the status bar, Ctrl+L opens the log, and the
+    # menu key opens the status bar's menu, whose item opens it too.
+    def test_the_log_is_reached_from_the_keyboard(self):
+        window = self.open_window(TOOL)
+        keyboard = Keyboard(self.bus)
+        self.bus.pump_until(lambda: live(window.frame).getState().contains(pyatspi.STATE_ACTIVE),
+                            "the window active")
+        status = window.status()
+        focused = lambda accessible: live(accessible).getState().contains(pyatspi.STATE_FOCUSED)
+        for _ in range(30):
+            if focused(status):
+                break
+            keyboard.press(Keyboard.TAB, keyboard.focus_moved(), "Tab moving the focus")
+        self.assertTrue(focused(status))
+
+        def shown_log():
+            for accessible in window.application:
+                if (accessible.getRole() == pyatspi.ROLE_DIALOG and accessible.name == "转换日志"
+                        and live(accessible).getState().contains(pyatspi.STATE_SHOWING)):
+                    return accessible
+            return None
+
+        log = keyboard.press(ord("l"), shown_log, "Ctrl+L opening the log", control=True)
+        controls = [(accessible.getRole(), accessible.name) for accessible in walk(log)
+                    if accessible.getRole() in (pyatspi.ROLE_TEXT, pyatspi.ROLE_PUSH_BUTTON)]
+        self.assertEqual(controls, [(pyatspi.ROLE_TEXT, "转换日志内容"),
+                                    (pyatspi.ROLE_PUSH_BUTTON, "复制"),
+                                    (pyatspi.ROLE_PUSH_BUTTON, "关闭")])
+        keyboard.press(Keyboard.ESCAPE, lambda: focused(status) and not shown_log(),
+                       "Escape closing the log")
+
+        mark = self.bus.mark()
+
+        def shown_menu():
+            for event in self.bus.heard[mark:]:
+                if (event.type == "object:state-changed:showing" and event.detail1 == 1
+                        and event.source.getRole() == pyatspi.ROLE_POPUP_MENU):
+                    return event.source
+            return None
+
+        menu = keyboard.press(Keyboard.MENU, shown_menu, "the menu key opening the menu")
+        self.assertEqual([(item.getRole(), item.name) for item in menu],
+                         [(pyatspi.ROLE_MENU_ITEM, "查看转换日志")])
+        keyboard.press(Keyboard.DOWN, lambda: live(menu[0]).getState().contains(
+            pyatspi.STATE_SELECTED) or focused(menu[0]), "Down choosing the item")
+        keyboard.press(Keyboard.RETURN, shown_log, "Return opening the log")
 
     # The busy bar is read, not set: whatever actions the bus lists for it change nothing.
     def test_the_bar_cannot_be_set(self):

@@ -1,6 +1,6 @@
-"""A desktop of a test's own: an X server (Xvfb on a display number it picks itself), a session
-bus and the accessibility bus a screen reader listens on, none shared with anything else on the
-machine. Every process started in it, and every process those start, is ended when it closes;
+"""A desktop of a test's own: an X server (Xvfb on a display number it picks itself) with a
+window manager (openbox, which gives new windows the focus), a session bus and the
+accessibility bus a screen reader listens on, none shared with anything else on the machine. Every process started in it, and every process those start, is ended when it closes;
 its files live in one temporary folder that is removed then.
 """
 import ctypes
@@ -50,7 +50,7 @@ class PrivateDesktop:
     """Use as a context manager; `environment` is what a program started in it runs with."""
 
     def __init__(self):
-        for program in ("Xvfb", "dbus-daemon"):
+        for program in ("Xvfb", "openbox", "dbus-daemon"):
             _require(program)
         if not os.access(_BUS_LAUNCHER, os.X_OK):
             raise DesktopUnavailable(f"{_BUS_LAUNCHER} (at-spi2-core) is not installed")
@@ -96,6 +96,7 @@ class PrivateDesktop:
                     XDG_DATA_HOME=os.path.join(home, ".local/share"),
                     XDG_CACHE_HOME=os.path.join(home, ".cache"))
         base["DISPLAY"] = ":" + self._start_x_server(base)
+        self._start_window_manager(base)
         base["DBUS_SESSION_BUS_ADDRESS"] = self._start_session_bus(base)
         self.environment = base
         self.accessibility_bus = self._accessibility_bus()
@@ -123,6 +124,21 @@ class PrivateDesktop:
             os.close(read_end)
             if write_end >= 0:
                 os.close(write_end)
+
+    def _start_window_manager(self, environment):
+        # Openbox runs the start-up command once it manages the screen; a window mapped before
+        # that would not get the focus.
+        ready = self.path("window-manager-ready")
+        manager = subprocess.Popen(
+            ["openbox", "--sm-disable", "--startup", "touch " + ready],
+            env=environment, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+            stderr=self._log("window-manager"))
+        self._started.append(manager)
+        deadline = time.monotonic() + 60
+        while not os.path.exists(ready):
+            if manager.poll() is not None or time.monotonic() > deadline:
+                raise RuntimeError("openbox did not start: " + self._read_log("window-manager"))
+            time.sleep(0.02)
 
     def _start_session_bus(self, environment):
         bus = subprocess.Popen(
