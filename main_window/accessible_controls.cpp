@@ -199,8 +199,8 @@ public:
 };
 
 // The status box is the window's status bar: screen readers read it on request from anywhere in
-// the window, and take its changes while it has the focus (a label's they ignore). No text
-// interface: the focusable label's own text changes go out with the rotating dots in them.
+// the window, and pass on its changes where a label's they drop. No text interface: the
+// focusable label's own text changes go out with the rotating dots in them.
 class StatusInterface : public QAccessibleWidget {
 public:
     explicit StatusInterface(QWidget* widget) : QAccessibleWidget(widget, QAccessible::StatusBar) {}
