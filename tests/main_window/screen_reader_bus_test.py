@@ -89,7 +89,7 @@ class Bus:
 
 class Keyboard:
     """Keys pressed on the X server, as the user presses them, through the accessibility bus's
-    device controller. Each press waits for the focus to move or for `done()`."""
+    device controller. Each press waits until `done()` holds."""
 
     TAB, ESCAPE, MENU, DOWN, RETURN = 0xFF09, 0xFF1B, 0xFF67, 0xFF54, 0xFF0D
     CONTROL_KEYCODE = 37
