@@ -50,8 +50,8 @@ class Bus:
                      "object:property-change:accessible-description",
                      "object:property-change:accessible-value", "object:value-changed",
                      "object:text-changed:insert", "object:text-changed:delete",
-                     "object:state-changed", "object:children-changed", "window:activate",
-                     "focus:"):
+                     "object:state-changed", "object:children-changed",
+                     "object:selection-changed", "window:activate", "focus:"):
             pyatspi.Registry.registerEventListener(self._hear, kind)
 
     def _hear(self, event):
@@ -116,6 +116,10 @@ def live(accessible):
     """The accessible with what the bus remembered of it forgotten, so it is asked again."""
     accessible.clearCache()
     return accessible
+
+
+def focused(accessible):
+    return live(accessible).getState().contains(pyatspi.STATE_FOCUSED)
 
 
 def has_chinese(text):
@@ -228,6 +232,19 @@ class ScreenReaderBusTest(unittest.TestCase):
                 script.write(behaviour)
         self.addCleanup(window.close)
         return window
+
+    def keyboard_on(self, window):
+        """The keyboard, once the window has the focus."""
+        self.bus.pump_until(lambda: live(window.frame).getState().contains(pyatspi.STATE_ACTIVE),
+                            "the window active")
+        return Keyboard(self.bus)
+
+    def tab_to(self, keyboard, accessible):
+        for _ in range(30):
+            if focused(accessible):
+                return
+            keyboard.press(Keyboard.TAB, keyboard.focus_moved(), "Tab moving the focus")
+        self.fail(f"Tab never reached {accessible.name!r}")
 
     def status_name_becomes(self, window, name):
         status = window.status()
@@ -351,16 +368,9 @@ class ScreenReaderBusTest(unittest.TestCase):
     # menu key opens the status bar's menu, whose item opens it too.
     def test_the_log_is_reached_from_the_keyboard(self):
         window = self.open_window(TOOL)
-        keyboard = Keyboard(self.bus)
-        self.bus.pump_until(lambda: live(window.frame).getState().contains(pyatspi.STATE_ACTIVE),
-                            "the window active")
+        keyboard = self.keyboard_on(window)
         status = window.status()
-        focused = lambda accessible: live(accessible).getState().contains(pyatspi.STATE_FOCUSED)
-        for _ in range(30):
-            if focused(status):
-                break
-            keyboard.press(Keyboard.TAB, keyboard.focus_moved(), "Tab moving the focus")
-        self.assertTrue(focused(status))
+        self.tab_to(keyboard, status)
 
         def shown_log():
             for accessible in window.application:
@@ -393,6 +403,22 @@ class ScreenReaderBusTest(unittest.TestCase):
         keyboard.press(Keyboard.DOWN, lambda: live(menu[0]).getState().contains(
             pyatspi.STATE_SELECTED) or focused(menu[0]), "Down choosing the item")
         keyboard.press(Keyboard.RETURN, shown_log, "Return opening the log")
+
+    # The chosen format follows the keyboard, and the list says so on the bus.
+    def test_the_format_list_reads_the_format_chosen_from_the_keyboard(self):
+        window = self.open_window(TOOL)
+        keyboard = self.keyboard_on(window)
+        formats = window.control(pyatspi.ROLE_COMBO_BOX, "输出格式")
+        self.tab_to(keyboard, formats)
+        chosen = lambda: live(formats).queryText().getText(0, -1)
+        self.assertEqual(chosen(), "FLV (Flash Live Video)")
+        mark = self.bus.mark()
+        keyboard.press(Keyboard.DOWN, lambda: chosen() != "FLV (Flash Live Video)",
+                       "Down choosing the next format")
+        self.assertTrue(chosen())
+        self.assertEqual(live(formats).name, "输出格式")
+        self.bus.pump_until(lambda: self.bus.since(mark, formats, "object:selection-changed"),
+                            "the new choice on the bus")
 
     # The busy bar is read, not set: whatever actions the bus lists for it change nothing.
     def test_the_bar_cannot_be_set(self):
