@@ -137,11 +137,7 @@ TEST(DeviceScale, TextIsDrawnInAnOutlineFaceAtTheScaledSize) {
     const InkBox reference =
         testsupport::outlineSongInk(graphics::ansiVisibleText(caption), 24, 12, 8);
     const InkBox& two = inkAt[2];
-    EXPECT_NEAR(two.left, reference.left, 1);
-    EXPECT_NEAR(two.top, reference.top, 1);
-    EXPECT_NEAR(two.width(), reference.width(), 1);
-    EXPECT_NEAR(two.height(), reference.height(), 1);
-    EXPECT_NEAR(two.count, reference.count, reference.count / 20);
+    testsupport::expectInkNear(two, reference);
 }
 
 // Pictures are filtered to their device size: a two-colour picture gains the colours between,

@@ -2,9 +2,9 @@
 // its start): the bitmap face at 1 only, outline text at the scaled size elsewhere.
 #include "main_window/application_look.h"
 
+#include "scale_probe.h"
+
 #include <QMap>
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <QString>
 
 #include <gtest/gtest.h>
@@ -16,21 +16,7 @@ namespace {
 
 // The probe's "key value" lines under `scale`.
 QMap<QString, QString> probe(const char* scale) {
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::fromLatin1(scale));
-    process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(SCALE_PROBE_PATH), {});
-    EXPECT_TRUE(process.waitForFinished(120000));
-    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
-    QMap<QString, QString> values;
-    for (const QString& line : QString::fromUtf8(process.readAllStandardOutput()).split(u'\n')) {
-        const qsizetype space = line.indexOf(u' ');
-        if (space > 0)
-            values[line.left(space)] = line.mid(space + 1);
-    }
-    return values;
+    return testsupport::runScaleProbe(SCALE_PROBE_PATH, scale);
 }
 
 TEST(SongFaces, BitmapsAtRatioOneOnlyOutlinesElsewhere) {

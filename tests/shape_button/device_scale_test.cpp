@@ -87,11 +87,7 @@ TEST(ShapeButtonAtDeviceScale, CaptionMatchesTheOutlineFaceAtTwiceTheSize) {
     const InkBox reference =
         testsupport::outlineSongInk(graphics::ansiVisibleText(Caption), 24, 2 * box.x, 2 * box.y);
     const InkBox ink = two.captionInk();
-    EXPECT_NEAR(ink.left, reference.left, 1);
-    EXPECT_NEAR(ink.top, reference.top, 1);
-    EXPECT_NEAR(ink.width(), reference.width(), 1);
-    EXPECT_NEAR(ink.height(), reference.height(), 1);
-    EXPECT_NEAR(ink.count, reference.count, reference.count / 20);
+    testsupport::expectInkNear(ink, reference);
 }
 
 // The pointer arrives in pixels, as the window reports it whatever the scale: a click in the

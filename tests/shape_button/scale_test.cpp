@@ -1,9 +1,9 @@
 // Shaped buttons at scale factors 1, 1.5 and 2, each in a probe process of its own (Qt takes the
 // factor at its start): the masks keep their shape in pixels, and a click in the scaled window
 // reaches the button whose shape is under it, not the one whose rectangle is on top.
+#include "scale_probe.h"
+
 #include <QMap>
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <QString>
 
 #include <gtest/gtest.h>
@@ -13,21 +13,7 @@
 namespace {
 
 QMap<QString, QString> probe(const char* scale) {
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::fromLatin1(scale));
-    process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(SHAPE_SCALE_PROBE_PATH), {});
-    EXPECT_TRUE(process.waitForFinished(120000));
-    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
-    QMap<QString, QString> values;
-    for (const QString& line : QString::fromUtf8(process.readAllStandardOutput()).split(u'\n')) {
-        const qsizetype space = line.indexOf(u' ');
-        if (space > 0)
-            values[line.left(space)] = line.mid(space + 1);
-    }
-    return values;
+    return testsupport::runScaleProbe(SHAPE_SCALE_PROBE_PATH, scale);
 }
 
 TEST(ShapeButtonScale, MasksAndClicksFollowTheShapesAtEveryScale) {

@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QString>
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <string_view>
 
@@ -55,6 +57,15 @@ inline InkBox outlineSongInk(std::u16string_view text, int pixelSize, int x, int
             if (qGray(image.pixel(col, row)) < 128)
                 ink.add(col, row);
     return ink;
+}
+
+// A caption's ink is where the reference puts it, within a device pixel, and about as dense.
+inline void expectInkNear(const InkBox& ink, const InkBox& reference) {
+    EXPECT_NEAR(ink.left, reference.left, 1);
+    EXPECT_NEAR(ink.top, reference.top, 1);
+    EXPECT_NEAR(ink.width(), reference.width(), 1);
+    EXPECT_NEAR(ink.height(), reference.height(), 1);
+    EXPECT_NEAR(ink.count, reference.count, reference.count / 20);
 }
 
 } // namespace testsupport
