@@ -4,9 +4,38 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QFontInfo>
 #include <QScreen>
 
 namespace main_window {
+
+namespace {
+
+// Qt's own dialogs, menus and tooltips speak in these fonts; the desktop's fallback for their
+// Chinese is the 12-pixel bitmap face (the first Chinese face fontconfig offers once it is
+// installed), which Qt spreads apart at any other ratio. There their Chinese comes from the
+// outline Song faces, their Latin text still from the face the desktop gives.
+void takeChineseFromOutlines(double devicePixelRatio) {
+    const char* const users[] = {nullptr,       "QMenu",       "QMessageBox", "QTipLabel",
+                                 "QHeaderView", "QPushButton", "QLabel",      "QAbstractItemView",
+                                 "QLineEdit",   "QComboBox"};
+    for (const char* user : users) {
+        const QFont font = user != nullptr ? QApplication::font(user) : QApplication::font();
+        const QString family = font.family();
+        if (family.isEmpty() || !QFont::substitutes(family).isEmpty())
+            continue;
+        QStringList faces;
+        // The family may be an alias ("Sans Serif") that only the desktop's fallback resolves:
+        // name what it resolves to, so the Latin text keeps its face.
+        const QString shown = QFontInfo(font).family();
+        if (shown != family)
+            faces.append(shown);
+        faces.append(songFaces(devicePixelRatio));
+        QFont::insertSubstitutions(family, faces);
+    }
+}
+
+} // namespace
 
 QStringList songFaces(double devicePixelRatio) {
     QStringList faces;
@@ -18,11 +47,14 @@ QStringList songFaces(double devicePixelRatio) {
 void applyApplicationLook() {
     QApplication::setStyle(QStringLiteral("Fusion"));
     const QScreen* screen = QGuiApplication::primaryScreen();
+    const double ratio = screen != nullptr ? screen->devicePixelRatio() : 1.0;
     const QStringList latin{QStringLiteral("DejaVu Sans"), QStringLiteral("AR PL UMing CN")};
     QFont::insertSubstitutions(QString::fromStdU16String(std::u16string(graphics::SongFace)),
-                               songFaces(screen != nullptr ? screen->devicePixelRatio() : 1.0));
+                               songFaces(ratio));
     QFont::insertSubstitutions(QStringLiteral("Tahoma"), latin);
     QFont::insertSubstitutions(QStringLiteral("Verdana"), latin);
+    if (ratio != 1.0)
+        takeChineseFromOutlines(ratio);
 }
 
 } // namespace main_window

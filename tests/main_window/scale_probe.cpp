@@ -3,8 +3,9 @@
 // ratio, the face of the status text, the ink height of its glyphs in device pixels and whether a
 // click at the open button's middle, in the scaled window's coordinates, opened the dialog; for
 // the open button and the busy bar their size in pixels and as drawn, their look in a coarse grid
-// of grey levels; the ink height of the button's caption. With a file name
-// as argument it also saves the window as drawn, at device pixels.
+// of grey levels; the ink height of the button's caption; the ink height of a caption in the
+// font Qt's own dialogs, menus and tooltips take (the application's). With a file name as argument
+// it also saves the window as drawn, at device pixels.
 #include "host/qt/qt_timer.h"
 #include "main_window/application_look.h"
 #include "main_window/frm_convert.h"
@@ -14,6 +15,7 @@
 #include <QFontInfo>
 #include <QImage>
 #include <QLabel>
+#include <QPushButton>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
@@ -106,6 +108,13 @@ int main(int argc, char** argv) {
                           QRect(button.width() * 35 / 100, border, button.width() * 57 / 100,
                                 button.height() - 2 * border),
                           110));
+    // A dialog's button, as the log dialog, the message boxes and the open dialog have them.
+    QPushButton close(QStringLiteral("关闭"));
+    close.resize(close.sizeHint() + QSize(20, 10));
+    const QImage closeImage = close.grab().toImage();
+    std::printf("dialog-caption-ink %d\n",
+                inkHeight(closeImage, closeImage.rect().adjusted(inset * 2, inset * 2, -inset * 2,
+                                                                 -inset * 2)));
     QTest::mouseMove(&open, open.rect().center());
     QTest::mouseClick(&open, Qt::LeftButton, Qt::NoModifier, open.rect().center());
     std::printf("click-opens-dialog %d\n", static_cast<int>(services.filters.size()));

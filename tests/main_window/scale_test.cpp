@@ -51,6 +51,17 @@ TEST(Scale, TheStatusTextGrowsWithTheScaleFactorInAnOutlineFace) {
     EXPECT_NEAR(two.value(QStringLiteral("status-ink")).toDouble() / ink, 2.0, 0.3);
 }
 
+// Qt's own dialogs, menus and tooltips speak in the application's font, whose Chinese the
+// desktop's fallback would take from the 12-pixel bitmap face: off ratio 1 it comes from the
+// outline face too and grows with the factor.
+TEST(Scale, DialogTextGrowsWithTheScaleFactor) {
+    const double one = probe("1").value(QStringLiteral("dialog-caption-ink")).toDouble();
+    ASSERT_GE(one, 8) << "no caption measured at scale 1";
+    EXPECT_NEAR(probe("1.5").value(QStringLiteral("dialog-caption-ink")).toDouble() / one, 1.5,
+                0.25);
+    EXPECT_NEAR(probe("2").value(QStringLiteral("dialog-caption-ink")).toDouble() / one, 2.0, 0.3);
+}
+
 // A probe's comma-separated numbers.
 std::vector<int> numbers(const QString& text) {
     std::vector<int> values;
