@@ -2,6 +2,8 @@
 #include "cli/language.h"
 #include "cli/live_lines.h"
 
+#include <QFileInfo>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -30,6 +32,15 @@ TEST(Language, ChineseUnderZhEnglishOtherwise) {
         EXPECT_EQ(language.chinese, c.chinese) << c.messages;
         EXPECT_EQ(language.utf8, c.utf8) << c.messages;
     }
+}
+
+// The Chinese texts are built into the program without the time their file was made, so two
+// builds of one source make the same program.
+TEST(Language, TheBuiltInTranslationsCarryNoBuildTime) {
+    const QFileInfo translations(QStringLiteral(":/i18n/brevox-convert_zh_CN.qm"));
+    ASSERT_TRUE(translations.isFile());
+    EXPECT_FALSE(translations.lastModified().isValid())
+        << translations.lastModified().toString(Qt::ISODate).toStdString();
 }
 
 // A text in the locale's character set: UTF-8 as it is; elsewhere ASCII punctuation, and what

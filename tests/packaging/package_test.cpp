@@ -95,6 +95,20 @@ protected:
             .trimmed();
     }
 
+    // The package's changelog, decompressed into the work folder; empty if that failed.
+    static QString unpackedChangelog() {
+        const Finished unpacked = run(
+            QStringLiteral("gzip"), {"--decompress", "--stdout",
+                                     inRoot(QStringLiteral("usr/share/doc/brevox/changelog.gz"))});
+        EXPECT_EQ(unpacked.exitCode, 0) << unpacked.output.toStdString();
+        const QString changelog = s_work->filePath(QStringLiteral("changelog"));
+        QFile file(changelog);
+        if (unpacked.exitCode != 0 || !file.open(QIODevice::WriteOnly) ||
+            file.write(unpacked.output) != unpacked.output.size())
+            return {};
+        return changelog;
+    }
+
     static inline std::unique_ptr<QTemporaryDir> s_work;
     static inline QString s_package;
 };
@@ -199,15 +213,8 @@ for name in sys.argv[2:]:
 
 // The changelog as dpkg reads it: this package's name, version and maintainer.
 TEST_F(PackageTest, ChangelogIsInDebiansFormatForThisVersion) {
-    const Finished unpacked =
-        run(QStringLiteral("gzip"), {"--decompress", "--stdout",
-                                     inRoot(QStringLiteral("usr/share/doc/brevox/changelog.gz"))});
-    ASSERT_EQ(unpacked.exitCode, 0) << unpacked.output.toStdString();
-    const QString changelog = s_work->filePath(QStringLiteral("changelog"));
-    QFile file(changelog);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(unpacked.output);
-    file.close();
+    const QString changelog = unpackedChangelog();
+    ASSERT_FALSE(changelog.isEmpty());
     struct Field {
         const char* changelogField;
         const char* controlField;
@@ -220,6 +227,54 @@ TEST_F(PackageTest, ChangelogIsInDebiansFormatForThisVersion) {
         EXPECT_EQ(QString::fromUtf8(parsed.output).trimmed(), controlField(field.controlField))
             << field.changelogField;
     }
+}
+
+// Every member of the package, and every file in its two archives, is dated at the release in
+// the changelog (or at SOURCE_DATE_EPOCH when the packer gave one), never at the time it was
+// built.
+TEST_F(PackageTest, EveryFileCarriesTheReleaseDate) {
+    const char* const reader = R"py(
+import io, subprocess, sys, tarfile
+with open(sys.argv[1], "rb") as deb:
+    archive = deb.read()
+times = set()
+offset = 8
+while offset < len(archive):
+    header = archive[offset:offset + 60]
+    size = int(header[48:58])
+    times.add(int(header[16:28]))
+    offset += 60 + size + size % 2
+for part in ("--ctrl-tarfile", "--fsys-tarfile"):
+    tar = subprocess.run(["dpkg-deb", part, sys.argv[1]], check=True, capture_output=True).stdout
+    with tarfile.open(fileobj=io.BytesIO(tar)) as members:
+        times.update(int(member.mtime) for member in members)
+print(" ".join(str(time) for time in sorted(times)))
+)py";
+    QString release = qEnvironmentVariable("SOURCE_DATE_EPOCH");
+    if (release.isEmpty()) {
+        const QString changelog = unpackedChangelog();
+        ASSERT_FALSE(changelog.isEmpty());
+        release = QString::fromUtf8(run(QStringLiteral("dpkg-parsechangelog"),
+                                        {"--file", changelog, "--show-field", "Timestamp"})
+                                        .output)
+                      .trimmed();
+    }
+    const Finished read = run(QStringLiteral("/usr/bin/python3"), {"-c", reader, s_package});
+    ASSERT_EQ(read.exitCode, 0) << read.output.toStdString();
+    EXPECT_EQ(QString::fromUtf8(read.output).trimmed(), release);
+}
+
+// Packed once more from the same build, later and into another folder: the same bytes.
+TEST_F(PackageTest, PackingAgainGivesTheSameBytes) {
+    const QString again = s_work->filePath(QStringLiteral("packed again"));
+    const Finished packed = run(QStringLiteral(BREVOX_CPACK),
+                                {"-G", "DEB", "--config", BREVOX_CPACK_CONFIG, "-B", again});
+    ASSERT_EQ(packed.exitCode, 0) << packed.output.toStdString();
+    QFile first(s_package);
+    QFile second(again + QLatin1Char('/') + QFileInfo(s_package).fileName());
+    ASSERT_TRUE(first.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(second.open(QIODevice::ReadOnly)) << second.fileName().toStdString();
+    EXPECT_TRUE(first.readAll() == second.readAll());
 }
 
 // The program's own licence in the AppStream data and the help page, the full text in LICENSE.
