@@ -4,6 +4,7 @@
 #include "main_window/program_title.h"
 
 #include "output_folder/program_layout.h"
+#include "presets/preset_table.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -182,6 +183,34 @@ TEST_F(PackageTest, DescriptionSaysWhatThePackageHoldsWrappedAsDebianShowsIt) {
         << body.toStdString();
 }
 
+// What the package description and the AppStream data (in both its languages) say the program
+// converts to: as many classic presets and presets for today's players as the program has, and
+// the format each of today's presets makes.
+TEST_F(PackageTest, DescriptionsCountAndNameThePresetsTheProgramHas) {
+    QFile metainfoFile(inRoot(QStringLiteral("usr/share/metainfo/org.brevox.Brevox.metainfo.xml")));
+    ASSERT_TRUE(metainfoFile.open(QIODevice::ReadOnly));
+    const QString metainfo = QString::fromUtf8(metainfoFile.readAll()).simplified();
+    const QString description = controlField("Description").simplified();
+    const QString listed = QString::number(presets::listedPresets().size());
+    const QString added = QString::number(presets::addedPresets().size());
+    for (const QString& said : {listed + QStringLiteral(" classic output presets"),
+                                added + QStringLiteral(" presets for today's players")}) {
+        EXPECT_TRUE(description.contains(said)) << said.toStdString();
+        EXPECT_TRUE(metainfo.contains(said)) << said.toStdString();
+    }
+    for (const QString& said :
+         {listed + QStringLiteral(" 种经典输出格式"), added + QStringLiteral(" 种新式格式")})
+        EXPECT_TRUE(metainfo.contains(said)) << said.toStdString();
+    for (const presets::Preset& preset : presets::addedPresets()) {
+        const QString format =
+            QString::fromUtf8(preset.name.data(), static_cast<qsizetype>(preset.name.size()))
+                .section(QLatin1Char(' '), 0, 0);
+        EXPECT_TRUE(description.contains(format)) << format.toStdString();
+        // Once in the Chinese description and once in the English one.
+        EXPECT_GE(metainfo.count(format), 2) << format.toStdString();
+    }
+}
+
 // The copyright file read by python3-debian's strict parser of Debian's machine-readable
 // format: the licence that covers each kind of the project's files, and every licence's text.
 TEST_F(PackageTest, CopyrightIsMachineReadableAndNamesEachLicence) {
@@ -201,14 +230,54 @@ for name in sys.argv[2:]:
     const Finished read =
         run(QStringLiteral("/usr/bin/python3"),
             {"-c", reader, inRoot(QStringLiteral("usr/share/doc/brevox/copyright")),
-             "main_window/frm_convert.cpp", "tool/main.cpp", "resources/pictures/banner.png",
-             "packaging/icons/48.png", "packaging/org.brevox.Brevox.metainfo.xml"});
+             "main_window/frm_convert.cpp", "tool/main.cpp", "common/tool_protocol/lines.h",
+             "tests/support/private_desktop.py", "resources/pictures/banner.png",
+             "resources/fonts/window-scale-1.png", "packaging/icons/48.png",
+             "packaging/org.brevox.Brevox.metainfo.xml"});
     EXPECT_EQ(read.exitCode, 0);
-    EXPECT_EQ(QString::fromUtf8(read.output).split(QLatin1Char('\n'), Qt::SkipEmptyParts),
-              QStringList({"https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/",
-                           "main_window/frm_convert.cpp GPL-2+", "tool/main.cpp GPL-2+",
-                           "resources/pictures/banner.png GPL-2+", "packaging/icons/48.png GPL-2+",
-                           "packaging/org.brevox.Brevox.metainfo.xml CC0-1.0"}));
+    EXPECT_EQ(
+        QString::fromUtf8(read.output).split(QLatin1Char('\n'), Qt::SkipEmptyParts),
+        QStringList(
+            {"https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/",
+             "main_window/frm_convert.cpp GPL-2+", "tool/main.cpp GPL-2+",
+             "common/tool_protocol/lines.h GPL-2+", "tests/support/private_desktop.py GPL-2+",
+             "resources/pictures/banner.png GPL-2+", "resources/fonts/window-scale-1.png GPL-2+",
+             "packaging/icons/48.png GPL-2+", "packaging/org.brevox.Brevox.metainfo.xml CC0-1.0"}));
+}
+
+// The copyright file against the source tree: each of its patterns still matches a file (a
+// folder renamed or moved leaves none), and the paragraph of the font pictures names every
+// font that resources/fonts/README.md compares, with its licence.
+TEST_F(PackageTest, CopyrightFitsTheSourceTree) {
+    const char* const reader = R"py(
+import fnmatch, os, re, sys
+from debian.copyright import Copyright
+with open(sys.argv[1], encoding="utf-8") as file:
+    copyright = Copyright(file, strict=True)
+source = sys.argv[2]
+files = []
+for folder, folders, names in os.walk(source):
+    folders[:] = [name for name in folders if name != ".git"
+                  and not os.path.exists(os.path.join(folder, name, "CMakeCache.txt"))]
+    files += [os.path.relpath(os.path.join(folder, name), source) for name in names]
+for paragraph in copyright.all_files_paragraphs():
+    for pattern in paragraph.files:
+        if not any(fnmatch.fnmatchcase(name, pattern) for name in files):
+            print("matches nothing:", pattern)
+with open(os.path.join(source, "resources/fonts/README.md"), encoding="utf-8") as readme:
+    compared = re.findall(r"^\| [^|]*\(`([a-z0-9.+-]+)`", readme.read(), re.M)
+pictures = copyright.find_files_paragraph("resources/fonts/comparison.png")
+print(len(compared), "fonts compared")
+for package in compared:
+    if not re.search(r"\(" + re.escape(package) + r"\)", pictures.comment or ""):
+        print("not named:", package)
+)py";
+    const Finished read =
+        run(QStringLiteral("/usr/bin/python3"),
+            {"-c", reader, inRoot(QStringLiteral("usr/share/doc/brevox/copyright")),
+             QStringLiteral(BREVOX_SOURCE_DIR)});
+    EXPECT_EQ(read.exitCode, 0);
+    EXPECT_EQ(QString::fromUtf8(read.output).trimmed(), QStringLiteral("6 fonts compared"));
 }
 
 // The changelog as dpkg reads it: this package's name, version and maintainer.
