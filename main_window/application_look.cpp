@@ -35,6 +35,17 @@ void takeChineseFromOutlines(double devicePixelRatio) {
     }
 }
 
+// What "宋体" stands for in the window's labels, path box and lists. Off ratio 1 the outline Song
+// faces' own Latin letters are a fixed-width design whose l reads as 1 ("c1ip.mp4"): file and
+// preset names take the window's Latin face there, as they take the bitmap face's own narrow
+// Latin letters at 1.
+QStringList songFamily(double devicePixelRatio) {
+    QStringList faces = songFaces(devicePixelRatio);
+    if (devicePixelRatio != 1.0)
+        faces.prepend(QStringLiteral("DejaVu Sans"));
+    return faces;
+}
+
 } // namespace
 
 QStringList songFaces(double devicePixelRatio) {
@@ -50,7 +61,7 @@ void applyApplicationLook() {
     const double ratio = screen != nullptr ? screen->devicePixelRatio() : 1.0;
     const QStringList latin{QStringLiteral("DejaVu Sans"), QStringLiteral("AR PL UMing CN")};
     QFont::insertSubstitutions(QString::fromStdU16String(std::u16string(graphics::SongFace)),
-                               songFaces(ratio));
+                               songFamily(ratio));
     QFont::insertSubstitutions(QStringLiteral("Tahoma"), latin);
     QFont::insertSubstitutions(QStringLiteral("Verdana"), latin);
     if (ratio != 1.0)

@@ -1,24 +1,27 @@
 // Opens the window on whatever scale factor the environment gives (QT_SCALE_FACTOR) and prints
 // what the scale tests compare across processes, one "key value" line each: the device pixel
-// ratio, the face of the status text, the ink height of its glyphs in device pixels and whether a
-// click at the open button's middle, in the scaled window's coordinates, opened the dialog; for
-// the open button and the busy bar their size in pixels and as drawn, their look in a coarse grid
-// of grey levels; the ink height of the button's caption; the ink height of a caption in the
-// font Qt's own dialogs, menus and tooltips take (the application's). With a file name as argument
-// it also saves the window as drawn, at device pixels.
+// ratio, the faces of the status text's Chinese and of the path box's Latin letters, the ink height
+// of its glyphs in device pixels and whether a click at the open button's middle, in the scaled
+// window's coordinates, opened the dialog; for the open button and the busy bar their size in
+// pixels and as drawn, their look in a coarse grid of grey levels; the ink height of the button's
+// caption; the ink height of a caption in the font Qt's own dialogs, menus and tooltips take (the
+// application's). With a file name as argument it also saves the window as drawn, at device pixels.
 #include "host/qt/qt_timer.h"
 #include "main_window/application_look.h"
 #include "main_window/frm_convert.h"
 #include "scripted_services.h"
 
 #include <QApplication>
-#include <QFontInfo>
+#include <QGlyphRun>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QRawFont>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <cmath>
@@ -62,6 +65,18 @@ QString greyGrid(const QImage& image, int columns, int rows) {
     return cells.join(u',');
 }
 
+// The faces `text` is drawn from in `font`, in order, comma-separated.
+QString facesOf(const QString& text, const QFont& font) {
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    QStringList faces;
+    for (const QGlyphRun& run : layout.glyphRuns())
+        faces.append(run.rawFont().familyName());
+    return faces.join(u',');
+}
+
 // A hosted control: its size in pixels, as drawn (device pixels) and its look.
 void printControl(const char* name, QWidget& widget, int columns, int rows) {
     const QImage image = widget.grab().toImage();
@@ -93,7 +108,9 @@ int main(int argc, char** argv) {
     // The label's border box stays out of the measure.
     const int inset = static_cast<int>(std::ceil(2 * ratio));
     std::printf("ratio %.2f\n", ratio);
-    std::printf("face %s\n", qPrintable(QFontInfo(status.font()).family()));
+    std::printf("face %s\n", qPrintable(facesOf(status.text(), status.font())));
+    std::printf("latin-face %s\n",
+                qPrintable(facesOf(QStringLiteral("clip1.mp4"), window.txtFile().font())));
     const QImage statusImage = status.grab().toImage();
     std::printf("status-ink %d\n",
                 inkHeight(statusImage, statusImage.rect().adjusted(inset, inset, -inset, -inset)));

@@ -38,9 +38,17 @@ TEST(Scale, TheStatusTextGrowsWithTheScaleFactorInAnOutlineFace) {
     EXPECT_EQ(one.value(QStringLiteral("ratio")), QStringLiteral("1.00"));
     EXPECT_EQ(half.value(QStringLiteral("ratio")), QStringLiteral("1.50"));
     EXPECT_EQ(two.value(QStringLiteral("ratio")), QStringLiteral("2.00"));
-    EXPECT_EQ(one.value(QStringLiteral("face")), QStringLiteral("WenQuanYi Bitmap Song"));
-    EXPECT_EQ(half.value(QStringLiteral("face")), QStringLiteral("AR PL UMing CN"));
-    EXPECT_EQ(two.value(QStringLiteral("face")), QStringLiteral("AR PL UMing CN"));
+    const auto sameFace = [](const QString& face, const char* expected) {
+        return face.compare(QLatin1String(expected), Qt::CaseInsensitive) == 0;
+    };
+    EXPECT_PRED2(sameFace, one.value(QStringLiteral("face")), "WenQuanYi Bitmap Song");
+    EXPECT_PRED2(sameFace, half.value(QStringLiteral("face")), "AR PL UMing CN");
+    EXPECT_PRED2(sameFace, two.value(QStringLiteral("face")), "AR PL UMing CN");
+    // The outline Song faces' own Latin letters are a fixed-width design whose l reads as 1
+    // ("c1ip1.mp4"): file and preset names take the window's Latin face there.
+    EXPECT_PRED2(sameFace, one.value(QStringLiteral("latin-face")), "WenQuanYi Bitmap Song");
+    EXPECT_PRED2(sameFace, half.value(QStringLiteral("latin-face")), "DejaVu Sans");
+    EXPECT_PRED2(sameFace, two.value(QStringLiteral("latin-face")), "DejaVu Sans");
 
     for (const auto* values : {&one, &half, &two})
         EXPECT_EQ(values->value(QStringLiteral("click-opens-dialog")), QStringLiteral("1"));
