@@ -363,18 +363,25 @@ TEST_F(PackageTest, TheProgramsOwnLicenceIsSaid) {
     EXPECT_TRUE(text(QStringLiteral(BREVOX_SOURCE_DIR "/LICENSE")).endsWith(gpl2));
 }
 
-// lintian, as pedantic as it gets, finds nothing to warn about; what it is told to overlook
-// is in the package's overrides, each with its reason.
-TEST_F(PackageTest, LintianFindsNoErrorWarningOrPedanticComplaint) {
-    const Finished checked =
-        run(QStringLiteral("lintian"), {"--pedantic", "--no-tag-display-limit", s_package});
+// lintian, as pedantic as it gets and with its informational tags, finds nothing to say but
+// that the help pages lie outside /usr/share/doc: they are the window's data, opened from its
+// data folder like its pictures (a minimal system leaves /usr/share/doc out). No override.
+TEST_F(PackageTest, LintianFindsNothingButTheHelpPagesOutsideTheDocumentationFolder) {
+    const Finished checked = run(QStringLiteral("lintian"),
+                                 {"--pedantic", "--info", "--tag-display-limit", "0", s_package});
     EXPECT_EQ(checked.exitCode, 0) << checked.output.toStdString();
     QStringList complaints;
-    for (const QString& line : QString::fromUtf8(checked.output).split(QLatin1Char('\n')))
-        if (line.startsWith(QLatin1String("E: ")) || line.startsWith(QLatin1String("W: ")) ||
-            line.startsWith(QLatin1String("P: ")))
+    for (const QString& line : QString::fromUtf8(checked.output).split(QLatin1Char('\n'))) {
+        // Tags are "E: ", "W: ", "I: ", "P: ", "X: " lines; "N: " lines explain them.
+        const bool tag = line.size() > 3 && line.at(1) == QLatin1Char(':') &&
+                         QStringLiteral("EWIPX").contains(line.at(0));
+        const bool helpPage =
+            line.startsWith(QLatin1String("I: brevox: package-contains-documentation-outside-"
+                                          "usr-share-doc [usr/share/brevox/help/"));
+        if (tag && !helpPage)
             complaints << line;
-    EXPECT_EQ(complaints, QStringList{});
+    }
+    EXPECT_TRUE(complaints.isEmpty()) << complaints.join(QLatin1Char('\n')).toStdString();
 }
 
 // Debian's hardening in every program: the tool parses untrusted media.
