@@ -403,6 +403,32 @@ TEST_F(PackageTest, EveryProgramIsHardened) {
     }
 }
 
+// The manual pages as man shows them, with its warnings on: not one warning, and the window's
+// page names the two folders the package installs its parts into.
+TEST_F(PackageTest, ManualPagesShowWithoutWarningsAndNameTheInstalledFolders) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    environment.insert(QStringLiteral("MANWIDTH"), QStringLiteral("80"));
+    for (const char* page : {"brevox.1.gz", "brevox-convert.1.gz"}) {
+        SCOPED_TRACE(page);
+        QProcess man;
+        man.setProcessEnvironment(environment);
+        man.start(QStringLiteral("man"),
+                  {"--warnings", "--local-file",
+                   inRoot(QStringLiteral("usr/share/man/man1/") + QLatin1String(page))});
+        ASSERT_TRUE(man.waitForFinished(60000));
+        EXPECT_EQ(man.exitCode(), 0);
+        EXPECT_EQ(QString::fromUtf8(man.readAllStandardError()), QString());
+        const QString shown = QString::fromUtf8(man.readAllStandardOutput());
+        EXPECT_TRUE(shown.contains(QString::fromLatin1(page).section(QLatin1Char('.'), 0, 0)));
+        if (QLatin1String(page) == QLatin1String("brevox.1.gz"))
+            for (const char* folder : {"/usr/lib/brevox/", "/usr/share/brevox/"}) {
+                EXPECT_TRUE(shown.contains(QLatin1String(folder))) << folder;
+                EXPECT_TRUE(QFileInfo(inRoot(QLatin1String(folder).mid(1))).isDir()) << folder;
+            }
+    }
+}
+
 TEST_F(PackageTest, TheCommandsOnPathLinkIntoTheProgramFolder) {
     for (const char* program : {"brevox", "brevox-convert"}) {
         const QFileInfo link(inRoot(QStringLiteral("usr/bin/") + QLatin1String(program)));
