@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -209,6 +210,26 @@ TEST_F(PackageTest, DescriptionsCountAndNameThePresetsTheProgramHas) {
         // Once in the Chinese description and once in the English one.
         EXPECT_GE(metainfo.count(format), 2) << format.toStdString();
     }
+}
+
+// The help page on formats has a row for every preset of the window's list, in list order.
+TEST_F(PackageTest, TheFormatsHelpPageHasARowForEveryPresetOfTheList) {
+    QFile page(inRoot(QStringLiteral(BREVOX_HELP_PAGES "/presets.html")));
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+    const QString html = QString::fromUtf8(page.readAll());
+    qsizetype previous = -1;
+    int number = 0;
+    for (const auto& presetsOfAKind : {presets::listedPresets(), presets::addedPresets()})
+        for (const presets::Preset& preset : presetsOfAKind) {
+            const QString row =
+                QStringLiteral("<tr><td>%1</td><td>%2</td>")
+                    .arg(++number)
+                    .arg(QString::fromUtf8(preset.name.data(),
+                                           static_cast<qsizetype>(preset.name.size())));
+            const qsizetype at = html.indexOf(row);
+            EXPECT_GT(at, previous) << row.toStdString();
+            previous = std::max(previous, at);
+        }
 }
 
 // The copyright file read by python3-debian's strict parser of Debian's machine-readable
