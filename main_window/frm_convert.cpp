@@ -6,6 +6,7 @@
 #include "main_window/run_notice.h"
 #include "main_window/run_texts.h"
 #include "main_window/standard_controls.h"
+#include "main_window/status_place.h"
 #include "output_folder/output_folder.h"
 #include "presets/destination_name.h"
 #include "presets/open_patterns.h"
@@ -186,6 +187,7 @@ void FrmConvert::buildControls(const host::WindowDefinition& definition) {
     }
 
     m_lblStatus = required(qobject_cast<QLabel*>(byName["lblStatus"]), "lblStatus");
+    m_statusPlace = m_lblStatus->geometry();
     m_cmbConvert = required(qobject_cast<QComboBox*>(byName["cmbConvert"]), "cmbConvert");
     m_txtFile = required(qobject_cast<QLineEdit*>(byName["txtFile"]), "txtFile");
     required(m_cmdConvertFile.get(), "cmdConvertFile");
@@ -345,6 +347,7 @@ void FrmConvert::openIncoming(const IncomingFiles& incoming) {
     // What each folder gave, after the choice has cleared the status.
     if (!incoming.folders.isEmpty()) {
         m_lblStatus->setText(incoming.folders.join(QStringLiteral("；")));
+        fitStatusBox();
         m_lblStatus->setToolTip(incoming.folders.join(QLatin1Char('\n')));
     }
 }
@@ -358,6 +361,7 @@ void FrmConvert::chooseFiles(const QStringList& files) {
     showChosenFiles();
     // A file that is ready starts with a clean status: the last run's words are gone.
     m_lblStatus->clear();
+    fitStatusBox();
     m_lblStatus->setToolTip(QString());
     m_cmdConvertVideo->setEnabled(true);
     m_cmdConvertSave->setEnabled(true);
@@ -682,7 +686,19 @@ void FrmConvert::Complete() {
 // The status box's text, and its name for screen readers with the percent while it is known.
 void FrmConvert::setStatus(const QString& text, std::optional<double> percent) {
     m_lblStatus->setText(text);
+    fitStatusBox();
     nameStatusForReaders(*m_lblStatus, percent);
+}
+
+// The longer texts ("解码完成（源文件不完整：已转换 0:34 / 1:30）") need more than the box's
+// designed width: the box widens about its centre within its frame instead of cutting them off.
+void FrmConvert::fitStatusBox() {
+    constexpr int Gap = 4; // from the frame's edge, and around a text that needs the room
+    const QRect inside = m_lblStatus->parentWidget()->contentsRect();
+    const Span span = statusSpan({m_statusPlace.left(), m_statusPlace.width()},
+                                 m_lblStatus->sizeHint().width() + Gap,
+                                 {inside.left() + Gap, inside.width() - 2 * Gap});
+    m_lblStatus->setGeometry(span.start, m_statusPlace.top(), span.length, m_statusPlace.height());
 }
 
 // A source cut short converted as far as it went: said with its figures, not as a plain success.

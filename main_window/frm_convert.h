@@ -17,6 +17,7 @@
 #include "main_window/saved_choices.h"
 #include "main_window/window_services.h"
 
+#include <QRect>
 #include <QString>
 #include <QWidget>
 
@@ -130,6 +131,7 @@ private:
     void showIdleLook();
     void showFinished();
     void setStatus(const QString& text, std::optional<double> percent = std::nullopt);
+    void fitStatusBox();
     void refreshLog();
     void noticeEndOfRun();
 
@@ -157,6 +159,7 @@ private:
     QString SourcePath;
     QString DestBase;
     QString DestExt;
+    QRect m_statusPlace;  // the status box's place in the window's definition
     QString m_lastOutput; // the last file a run wrote, for the folder button to select
     std::chrono::steady_clock::time_point m_runStart;
     std::chrono::steady_clock::time_point m_queueStart;

@@ -1,6 +1,6 @@
 // Every text the window shows in its message boxes, questions, status box, tooltips, caption
 // and notifications is Chinese: the tool's and the system's English stays in the log. A stand-in
-// tool says what each case needs.
+// tool says what each case needs. Each status text fits its box.
 #include "fake_tool.h"
 #include "main_window/run_texts.h"
 #include "presets/preset_table.h"
@@ -313,13 +313,16 @@ const TextsCase Cases[] = {
 
 class EveryText : public ChineseTextsTest, public testing::WithParamInterface<TextsCase> {};
 
-TEST_P(EveryText, IsChinese) {
+TEST_P(EveryText, IsChineseAndFitsTheStatusBox) {
     GetParam().run(*this);
     if (HasFatalFailure())
         return;
     collect();
     if (GetParam().status != nullptr) {
         EXPECT_EQ(status(), QString::fromUtf8(GetParam().status));
+        const QLabel& box = m_window->lblStatus();
+        EXPECT_LE(box.sizeHint().width(), box.width()) << "cut off: " << status().toStdString();
+        EXPECT_TRUE(box.parentWidget()->contentsRect().contains(box.geometry()));
     }
     ASSERT_FALSE(seen().isEmpty());
     const QString preset = m_window->cmbConvert().currentText();
