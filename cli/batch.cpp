@@ -85,6 +85,16 @@ void Batch::stop() {
     finishWhenDone();
 }
 
+void Batch::pause() {
+    for (const auto& run : m_running)
+        run->conversion->pause();
+}
+
+void Batch::resume() {
+    for (const auto& run : m_running)
+        run->conversion->resume();
+}
+
 void Batch::fillSlots() {
     while (!m_stopping && !m_waiting.empty() &&
            static_cast<int>(m_running.size()) < m_settings.jobs) {

@@ -46,6 +46,10 @@ public:
     // Stops every running tool of this batch and starts no more files. The batch finishes
     // once each stopped tool has ended.
     void stop();
+    // Holds every running tool of this batch where it is (the user suspended the program), and
+    // lets them go on.
+    void pause();
+    void resume();
 
     bool isFinished() const { return m_finished; }
     const BatchCounts& counts() const { return m_counts; }

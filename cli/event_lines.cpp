@@ -4,6 +4,7 @@
 #include "common/shown_name.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <iterator>
 
 namespace cli {
@@ -56,7 +57,16 @@ void EventLines::write(const QByteArrayList& fields) {
     QByteArrayList escaped;
     for (const QByteArray& field : fields)
         escaped << escapedField(field);
-    m_output.write(escaped.join('\t') + '\n');
+    const QByteArray line = escaped.join('\t') + '\n';
+    if (m_failed)
+        return;
+    errno = 0;
+    if (m_output.write(line) == line.size())
+        return;
+    const int error = errno;
+    m_failed = true;
+    if (m_onWriteFailure)
+        m_onWriteFailure(error);
 }
 
 } // namespace cli

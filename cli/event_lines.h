@@ -5,6 +5,8 @@
 #include <QByteArrayList>
 #include <QIODevice>
 
+#include <functional>
+
 namespace cli {
 
 // One plain line per event, for scripts and schedulers: a word, then tab-separated fields.
@@ -20,6 +22,12 @@ class EventLines : public BatchReport {
 public:
     explicit EventLines(QIODevice& output) : m_output(output) {}
 
+    // Called once, with the errno, when an event cannot be written: the reader of a pipe has
+    // gone (EPIPE) or the file cannot take it. Events after it are dropped.
+    void onWriteFailure(std::function<void(int error)> handler) {
+        m_onWriteFailure = std::move(handler);
+    }
+
     void started(const FileJob& job, const BatchCounts& counts) override;
     void progressed(const FileJob&, const engine::ConversionProgress&,
                     const BatchCounts&) override {}
@@ -30,6 +38,8 @@ private:
     void write(const QByteArrayList& fields);
 
     QIODevice& m_output;
+    std::function<void(int)> m_onWriteFailure;
+    bool m_failed = false;
 };
 
 // A field as written in an event line.

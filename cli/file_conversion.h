@@ -29,6 +29,9 @@ public:
                const QByteArray& destination, bool overwrite, bool stretch, QString& failure);
     // Stops this conversion's tool; the end follows once the tool has gone.
     void stop() { m_engine.CancelConvert(); }
+    // Holds this conversion's tool where it is, and lets it go on.
+    void pause() { m_engine.pauseTool(); }
+    void resume() { m_engine.resumeTool(); }
 
     const engine::AVC& engine() const { return m_engine; }
 

@@ -140,6 +140,17 @@ void LiveLines::finished() {
     m_drawnWidths.clear();
 }
 
+void LiveLines::leaveScreen() {
+    if (m_drawnWidths.empty())
+        return;
+    m_terminal.write("\n");
+    m_drawnWidths.clear();
+}
+
+void LiveLines::drawAgain() {
+    redraw({}, m_counts);
+}
+
 void LiveLines::setColumns(int columns) {
     if (columns == m_columns)
         return;

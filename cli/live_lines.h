@@ -33,6 +33,11 @@ public:
     void finished() override;
     // The terminal's width changed: the block is drawn again to fit.
     void setColumns(int columns);
+    // The program is about to stop (Ctrl-Z): the block stays where it is and what the shell
+    // says next starts below it.
+    void leaveScreen();
+    // The program goes on: the block is drawn again below whatever the terminal shows now.
+    void drawAgain();
 
 private:
     struct Line {

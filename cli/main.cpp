@@ -11,12 +11,17 @@
 #include "cli/report_fan_out.h"
 #include "cli/resize_signal.h"
 #include "cli/stop_signals.h"
+#include "cli/suspend_signal.h"
 #include "cli/texts.h"
+#include "common/standard_descriptors.h"
 #include "output_folder/output_folder.h"
 
 #include <QCoreApplication>
 #include <QFile>
 
+#include <cerrno>
+#include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <sched.h>
@@ -108,6 +113,7 @@ void printSummary(QFile& errors, const cli::Batch& batch) {
 } // namespace
 
 int main(int argc, char** argv) {
+    common::openMissingStandardDescriptors();
     // The arguments as given: a file name is bytes, and decoding it could change it.
     QByteArrayList arguments;
     for (int i = 1; i < argc; ++i)
@@ -207,16 +213,49 @@ int main(int argc, char** argv) {
         QCoreApplication::exit(0);
     });
     int stopSignal = 0;
-    const cli::StopSignals stopSignals([&](int signalNumber) {
+    bool eventsLost = false;
+    const auto stopBatch = [&](int signalNumber) {
         if (stopSignal == 0)
             stopSignal = signalNumber;
         batch.stop();
+    };
+    const cli::StopSignals stopSignals(stopBatch);
+    // Nobody reads the events any more (`| head -1`): the batch stops as a program would that
+    // SIGPIPE ends, instead of converting files nobody hears of. Events that a file cannot
+    // take fail the batch: its record would not match the disk. After the report returns.
+    eventLines.onWriteFailure([&](int writeError) {
+        if (writeError == EPIPE && stopSignal == 0)
+            stopSignal = SIGPIPE;
+        eventsLost = writeError != EPIPE;
+        QMetaObject::invokeMethod(
+            &application,
+            [&, writeError] {
+                if (writeError != EPIPE)
+                    print(errors, cli::text("brevox-convert: cannot write the events: ") +
+                                      QString::fromLocal8Bit(std::strerror(writeError)) +
+                                      QLatin1Char('\n'));
+                batch.stop();
+            },
+            Qt::QueuedConnection);
     });
+    // Ctrl-Z holds the tools with the program, and fg lets them go on; the live block is left
+    // above the shell's words and drawn anew below them.
+    const cli::SuspendSignal suspendSignal(
+        [&] {
+            batch.pause();
+            if (live)
+                liveLines.leaveScreen();
+        },
+        [&] {
+            batch.resume();
+            if (live)
+                liveLines.drawAgain();
+        });
     batch.start();
     if (!batch.isFinished())
         application.exec();
     printSummary(errors, batch);
     if (stopSignal != 0)
         return 128 + stopSignal;
-    return batch.failures().empty() ? 0 : FailureStatus;
+    return batch.failures().empty() && !eventsLost ? 0 : FailureStatus;
 }

@@ -1,5 +1,7 @@
 #include "cli/stop_signals.h"
 
+#include "cli/inherited_signals.h"
+
 #include <array>
 #include <cerrno>
 #include <csignal>
@@ -44,8 +46,10 @@ StopSignals::StopSignals(std::function<void(int)> onSignal) : m_onSignal(std::mo
         while (::read(g_signalPipe[0], &number, 1) == 1)
             m_onSignal(number);
     });
+    // Under nohup a hang-up stays ignored: the batch goes on after the terminal has gone.
     for (const int signalNumber : StopSignalNumbers)
-        setHandler(signalNumber, onStopSignal);
+        if (!ignoredAtStart(signalNumber))
+            setHandler(signalNumber, onStopSignal);
     // Ignored here only: the engine starts each tool with default signal handling.
     ::signal(SIGPIPE, SIG_IGN);
 }

@@ -129,6 +129,19 @@ void AVC::KillProcess() {
         m_stopDeadline = std::chrono::steady_clock::now() + StopGrace;
     m_stopRequested = true;
     platform::signalProcess(m_process, SIGTERM);
+    // A paused tool would hold the stop until the grace is over and then be killed, leaving
+    // its temporary file to chance; let it go on so that it takes the stop itself.
+    platform::signalProcess(m_process, SIGCONT);
+}
+
+void AVC::pauseTool() {
+    if (m_running)
+        platform::signalProcess(m_process, SIGSTOP);
+}
+
+void AVC::resumeTool() {
+    if (m_running)
+        platform::signalProcess(m_process, SIGCONT);
 }
 
 void AVC::killAfterGrace() {

@@ -90,6 +90,11 @@ public:
 
     void ConvertMedia(common::VbBool OverWrite);
     void CancelConvert();
+    // Holds a running tool where it is (SIGSTOP) and lets it go on (SIGCONT), as a job
+    // control stop of the program that started it must: the tool has a process group of its
+    // own, so the terminal's stop never reaches it.
+    void pauseTool();
+    void resumeTool();
 
     // True from a successful start until the tick that raises Complete.
     bool running() const { return m_running; }

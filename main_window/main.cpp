@@ -1,3 +1,4 @@
+#include "common/standard_descriptors.h"
 #include "host/qt/desktop_palette.h"
 #include "host/qt/qt_timer.h"
 #include "main_window/application_look.h"
@@ -17,6 +18,7 @@
 #include <stdexcept>
 
 int main(int argc, char** argv) {
+    common::openMissingStandardDescriptors();
     QApplication application(argc, argv);
     main_window::applyApplicationLook();
     main_window::loadQtTranslations();

@@ -1,3 +1,4 @@
+#include "common/standard_descriptors.h"
 #include "common/tool_protocol.h"
 #include "pipeline/transcoder.h"
 #include "plan/command_line.h"
@@ -24,6 +25,8 @@ void printFailure(tool::FailureKind kind, const std::string& reason) {
 int main(int argc, char** argv) {
     // Before any other thread exists, so that all of them inherit the block.
     tool::blockStopSignals();
+    // Before any file is opened: a closed standard output would otherwise be the output file.
+    common::openMissingStandardDescriptors();
     tool::takeStopSignalsOnOneThread();
     // Nothing is ever read. Standard input may be absent; /dev/null takes descriptor 0 so that
     // no file opened later lands there.

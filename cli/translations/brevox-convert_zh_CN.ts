@@ -246,6 +246,10 @@ All names: --list-presets</source>
 全部名称见 --list-presets</translation>
     </message>
     <message>
+        <source>brevox-convert: cannot write the events: </source>
+        <translation>brevox-convert: 无法写入事件行：</translation>
+    </message>
+    <message>
         <source>brevox-convert: cannot create the output folder </source>
         <translation>brevox-convert: 无法创建输出文件夹 </translation>
     </message>

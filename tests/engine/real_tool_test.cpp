@@ -121,6 +121,32 @@ TEST(RealTool, AStopInMidRunLeavesNoTemporaryFileAndKeepsTheEarlierDestination) 
     EXPECT_EQ(content, "earlier result");
 }
 
+// A tool held where it is (its program was suspended) still takes a stop itself: the stop
+// lets it go on, so it removes its temporary file and ends without the kill after the grace,
+// which only a tick would send.
+TEST(RealTool, APausedToolTakesTheStopItself) {
+    EngineRig rig;
+    prepare(rig, "mp3", 2 * 600);
+    rig.avc.ConvertMedia(common::VbTrue);
+    for (int tick = 0; tick < 3000 && rig.folder.partFiles().empty() && rig.avc.running(); ++tick) {
+        rig.timer.tick();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ASSERT_FALSE(rig.folder.partFiles().empty());
+
+    rig.avc.pauseTool();
+    for (int i = 0; i < 3000 && enginetest::childStates() != "T"; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_EQ(enginetest::childStates(), "T");
+    rig.avc.CancelConvert();
+    enginetest::waitUntilNoChildRuns();
+    EXPECT_TRUE(enginetest::runningChildren().empty()) << "the paused tool never took the stop";
+    rig.tickUntilComplete();
+
+    EXPECT_EQ(rig.avc.outcome(), engine::RunOutcome::Stopped);
+    EXPECT_TRUE(rig.folder.partFiles().empty());
+}
+
 // Ticks with hardly a pause until Complete.
 void tickBriskly(EngineRig& rig) {
     while (rig.owner.count("Complete") == 0 && rig.timer.tick())
