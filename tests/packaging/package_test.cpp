@@ -479,6 +479,16 @@ TEST_F(PackageTest, DependenciesComeFromTheProgramsLibrariesAndTheFonts) {
     // recommended (installed by default), and without it the window draws with AR PL UMing.
     EXPECT_FALSE(depends.contains(QStringLiteral("xfonts-wqy"))) << depends.toStdString();
     EXPECT_TRUE(controlField("Recommends").contains(QStringLiteral("xfonts-wqy")));
+    // What only the build and the tests use stays out: the installed programs start none of it.
+    QStringList named;
+    for (const QString& entry :
+         (depends + QLatin1Char(',') + controlField("Recommends")).split(QLatin1Char(',')))
+        named << entry.trimmed().section(QLatin1Char(' '), 0, 0);
+    for (const char* testOnly : {"xvfb", "openbox", "at-spi2-core", "python3-pyatspi", "ffmpeg",
+                                 "lintian", "devscripts", "python3-debian", "scdoc", "xauth"})
+        EXPECT_FALSE(named.contains(QLatin1String(testOnly))) << testOnly;
+    for (const QString& package : named)
+        EXPECT_FALSE(package.endsWith(QLatin1String("-dev"))) << package.toStdString();
     EXPECT_EQ(controlField("Package"), QStringLiteral("brevox"));
     EXPECT_EQ(
         controlField("Architecture"),
