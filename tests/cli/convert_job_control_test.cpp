@@ -99,7 +99,8 @@ TEST_F(ConvertJobControl, ASignalIgnoredAtTheStartStaysIgnored) {
 // Ctrl-Z stops the program and the tool it runs (a process group of its own, which the
 // terminal's stop does not reach); fg lets both go on, and the batch ends as usual.
 TEST_F(ConvertJobControl, SuspendingTheProgramHoldsItsToolUntilItGoesOn) {
-    const QStringList sources = films();
+    // One file: its tool is the one running whenever the stop lands.
+    const QStringList sources{films().first()};
     QProcess process;
     // A process group of its own under this test, as a shell gives each job: the kernel stops
     // such a group on SIGTSTP (it would drop the stop for a group no shell could continue).
@@ -111,17 +112,17 @@ TEST_F(ConvertJobControl, SuspendingTheProgramHoldsItsToolUntilItGoesOn) {
 
     ::kill(pid, SIGTSTP);
     ASSERT_TRUE(waitForState(pid, 'T'));
-    // Looked for now: the first file may have ended before the stop, and the second begun.
     const pid_t tool = runningTool();
-    ASSERT_NE(tool, 0) << "the batch ended before the stop";
-    EXPECT_EQ(stateOf(tool), 'T') << "the tool goes on converting while its program is stopped";
+    ASSERT_NE(tool, 0) << "the file ended before the stop";
+    EXPECT_TRUE(waitForState(tool, 'T'))
+        << "the tool goes on converting while its program is stopped";
 
     ::kill(pid, SIGCONT);
     ASSERT_TRUE(process.waitForFinished(300000));
     output += process.readAllStandardOutput();
     EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
-    EXPECT_EQ(output.count("done\t"), 2) << output.toStdString();
-    EXPECT_EQ(entriesOf(outputFolder()), (QSet<QString>{"a.avi", "b.avi"}));
+    EXPECT_EQ(output.count("done\t"), 1) << output.toStdString();
+    EXPECT_EQ(entriesOf(outputFolder()), QSet<QString>{"a.avi"});
 }
 
 // The reader of the events leaves after the first one: the batch stops as SIGPIPE would end
