@@ -67,6 +67,14 @@ Picture Picture::scaledSmoothly(int width, int height) const {
         qtImage(*this).scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
 }
 
+Picture Picture::part(int x, int y, int width, int height) const {
+    Picture cut(width, height);
+    for (int j = 0; j < height; ++j)
+        for (int i = 0; i < width; ++i)
+            cut.setArgb(i, j, argb(x + i, y + j));
+    return cut;
+}
+
 double Picture::widthHimetric() const {
     return convertUnits(m_width, ScaleUnit::Pixels, ScaleUnit::Himetric);
 }

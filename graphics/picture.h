@@ -27,6 +27,8 @@ public:
     // The picture resampled to width x height, filtered (for drawing at device pixels); alpha is
     // filtered with the colours, so edges keep their place after the opacity threshold.
     Picture scaledSmoothly(int width, int height) const;
+    // The part from (x, y), width x height, all inside the picture.
+    Picture part(int x, int y, int width, int height) const;
 
     int width() const { return m_width; }
     int height() const { return m_height; }

@@ -7,6 +7,9 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
+#include <tuple>
+#include <utility>
 
 namespace graphics {
 namespace {
@@ -20,6 +23,28 @@ double screenAngle(double cx, double cy, double x, double y) {
 Rect normalised(int left, int top, int right, int bottom) {
     return {std::min(left, right), std::min(top, bottom), std::max(left, right),
             std::max(top, bottom)};
+}
+
+// The part of a drawing `length` pixels long from `start` (negative: mirrored) that lies within
+// 0..limit-1, and the stretch of a picture `size` pixels long that the nearest-pixel mapping
+// shows there.
+struct VisibleCut {
+    int start, length;             // on the surface
+    int pictureStart, pictureSize; // in the picture
+    bool whole;
+};
+
+std::optional<VisibleCut> visibleCut(int start, int length, int size, int limit) {
+    const long long extent = std::abs(length);
+    const int from = std::max(start, 0);
+    const int to = static_cast<int>(std::min<long long>(start + extent, limit));
+    if (from >= to)
+        return std::nullopt;
+    int first = static_cast<int>((from - start) * static_cast<long long>(size) / extent);
+    int end = static_cast<int>(((to - start) * static_cast<long long>(size) + extent - 1) / extent);
+    if (length < 0)
+        std::tie(first, end) = std::pair(size - end, size - first);
+    return VisibleCut{from, to - from, first, end - first, from == start && to == start + extent};
 }
 
 } // namespace
@@ -287,6 +312,21 @@ void Surface::paintPicture(const Picture& picture, int x, int y) {
 void Surface::paintPicture(const Picture& picture, int x, int y, int width, int height) {
     if (width == 0 || height == 0 || picture.isEmpty())
         return;
+    if (!m_grid.isIdentity()) {
+        // Only the part on the surface is filtered, so that a cut-off part cannot bleed into the
+        // edge where the rest shows (at scale 1 that edge shows the picture's own pixels).
+        const auto across = visibleCut(x, width, picture.width(), m_width);
+        const auto down = visibleCut(y, height, picture.height(), m_height);
+        if (!across || !down)
+            return;
+        if (!across->whole || !down->whole) {
+            paintPicture(picture.part(across->pictureStart, down->pictureStart, across->pictureSize,
+                                      down->pictureSize),
+                         across->start, down->start, width < 0 ? -across->length : across->length,
+                         height < 0 ? -down->length : down->length);
+            return;
+        }
+    }
     const int left = m_grid.edge(x);
     const int top = m_grid.edge(y);
     const int w = m_grid.edge(x + std::abs(width)) - left;

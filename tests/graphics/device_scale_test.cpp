@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdlib>
 #include <string>
 
 namespace {
@@ -173,6 +174,41 @@ TEST(DeviceScale, PicturesAreScaledSmoothly) {
         EXPECT_EQ(devicePixel(surface, grid.edge(18) - 1, grid.edge(6)), 0x0000FF00u) << scale;
         EXPECT_EQ(devicePixel(surface, grid.edge(18), grid.edge(6)), Paper) << scale;
     }
+}
+
+// A picture that runs off the surface is filtered from its part on the surface only: the cut-off
+// part does not bleed into the edge (a white edge row of a grey picture, as the busy bar's right
+// edge piece has, stays white where it alone shows, as at scale 1), mirrored or not.
+TEST(DeviceScale, PicturesCutOffAtTheEdgeDoNotBleedIntoIt) {
+    graphics::Picture edgePiece(3, 6, 0xFF707070u);
+    for (int x = 0; x < 3; ++x) {
+        edgePiece.setArgb(x, 0, 0xFFFFFFFFu);
+        edgePiece.setArgb(x, 5, 0xFFFFFFFFu);
+    }
+    struct CutCase {
+        const char* name;
+        int x, y, width, height; // where the picture goes on a 12 x 10 surface
+        int row;                 // the surface row where only a white picture row shows
+    };
+    const CutCase cases[] = {
+        {"below the bottom", 4, 9, 3, 6, 9},
+        {"above the top", 4, -5, 3, 6, 0},
+        {"mirrored below the bottom", 4, 9, -3, -6, 9},
+        {"stretched below the bottom", 4, 9, 6, 12, 9},
+    };
+    for (const CutCase& c : cases)
+        for (double scale : {1.25, 1.5, 2.0, 3.0}) {
+            Surface surface = graphicstest::paperSurface(12, 10);
+            surface.setBackColor(0x00000000u);
+            surface.setDeviceScale(scale);
+            surface.clear();
+            surface.paintPicture(edgePiece, c.x, c.y, c.width, c.height);
+            const DeviceGrid grid(scale);
+            for (int y = grid.edge(c.row); y < grid.edge(c.row + 1); ++y)
+                for (int x = grid.edge(c.x); x < grid.edge(c.x + std::abs(c.width)); ++x)
+                    EXPECT_EQ(devicePixel(surface, x, y), 0x00FFFFFFu)
+                        << c.name << " at " << scale << ": " << x << "," << y;
+        }
 }
 
 // Per-pixel passes see device pixels and the pixel each belongs to.
