@@ -116,6 +116,41 @@ TEST_F(FrameCount, ImplausibleStatedRateIsEstimatedFromTheTimestamps) {
     }
 }
 
+TEST_F(FrameCount, VaryingRateKeepsEveryPictureOnTime) {
+    struct Case {
+        const char* name;
+        const char* source;
+        const char* kept;
+        AVRational rate;
+        // Output pictures up to the source's last one, each on the source's own time.
+        int frames;
+    };
+    // A phone at 60 pictures a second, then 30; a screen recording with a picture only when
+    // something changes. Their averages (45, 2) would drop pictures and move the rest.
+    const Case cases[] = {
+        {"phone.mp4",
+         "testsrc2=size=320x240:rate=60:duration=2",
+         "lt(t,1)+not(mod(n,2))",
+         {60, 1},
+         119},
+        {"screen.mp4",
+         "testsrc2=size=320x240:rate=30:duration=4",
+         "lt(n,5)+gte(n,117)",
+         {30, 1},
+         120},
+    };
+    for (const Case& c : cases) {
+        const auto input = m_folder / c.name;
+        runFfmpeg({"-f", "lavfi", "-i", c.source, "-vf", std::string("select='") + c.kept + "'",
+                   "-vsync", "vfr", "-c:v", "libx264", "-preset", "ultrafast", input.string()});
+        const VideoInfo video = convertVideo(input, wmv, std::string(c.name) + ".wmv");
+        EXPECT_EQ(av_cmp_q(video.frameRate, c.rate), 0)
+            << c.name << ": " << video.frameRate.num << "/" << video.frameRate.den;
+        EXPECT_EQ(video.decodedFrames, c.frames) << c.name;
+        EXPECT_NEAR(video.lastSeconds, (c.frames - 1) / av_q2d(c.rate), 0.002) << c.name;
+    }
+}
+
 TEST_F(FrameCount, OnePictureSurvivesALowRate) {
     const auto input = makeFrames(1, "picture.3gp", {"-c:v", "h263", "-s", "176x144"});
     for (const char* name : {"ThreeGp", "ThreeG2", "Flv"}) {

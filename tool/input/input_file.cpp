@@ -81,6 +81,9 @@ int findStreamInfo(AVFormatContext* context) {
 // A header's rate outside these comes from damage or a millisecond time base, not the film.
 constexpr double lowestFrameRate = 1;
 constexpr double highestFrameRate = 240;
+// How far the rate found in the timestamps may exceed the average before the pictures count
+// as coming at varying rates; container rounding stays well below it.
+constexpr double varyingRateRatio = 1.1;
 
 std::string seconds(int64_t micros) {
     char text[32];
@@ -145,6 +148,17 @@ AVRational InputFile::videoFrameRate() const {
         return rate.num > 0 && rate.den > 0 && av_q2d(rate) >= lowestFrameRate &&
                av_q2d(rate) <= highestFrameRate;
     };
+    // Pictures that come at varying rates (a phone at 60 and 30 a second, a screen recording
+    // that sends one only when something changes) average below the rate the fastest of them
+    // need: at the average, pictures are lost and the rest land up to a frame time off. The
+    // rate found in the timestamps keeps each one on time; in an interlaced stream that rate
+    // may count fields, so there the average stays.
+    const bool interlaced = m_video->codecpar->field_order != AV_FIELD_PROGRESSIVE &&
+                            m_video->codecpar->field_order != AV_FIELD_UNKNOWN;
+    if (!interlaced && believable(m_video->avg_frame_rate) && believable(m_video->r_frame_rate) &&
+        av_q2d(m_video->r_frame_rate) > av_q2d(m_video->avg_frame_rate) * varyingRateRatio) {
+        return m_video->r_frame_rate;
+    }
     // The header's average first; then the rate the library found in the packets' timestamps
     // (a header written with a millisecond time base says 1000); then pictures over time.
     for (const AVRational rate : {m_video->avg_frame_rate, m_video->r_frame_rate}) {
