@@ -1,5 +1,5 @@
-// Every decoded picture reaches the output: very short clips, a still picture and raw
-// elementary streams, which carry no timestamps of their own.
+// Every decoded picture reaches the output: very short clips, a still picture, raw
+// elementary streams, which carry no timestamps of their own, and pictures at varying rates.
 #include "container_presets.h"
 #include "media_maker.h"
 #include "media_probe.h"
@@ -16,6 +16,8 @@ namespace {
 constexpr const char* wmv = "-vcodec wmv2 -deinterlace -sameq -ar 44100 -ac 2";
 constexpr const char* avi = "-vcodec mpeg4 -sameq -ac 2";
 constexpr const char* aviAt50 = "-r 50 -vcodec mpeg4 -sameq -ac 2";
+constexpr const char* mp4Copy = "-vcodec h264 -deinterlace -acodec aac -ab 160 -ac 2 -crf 22 "
+                                "-speed fast -copy -faststart";
 
 class FrameCount : public ::testing::Test {
 protected:
@@ -98,6 +100,13 @@ TEST_F(FrameCount, RawElementaryStreamsConvert) {
         EXPECT_EQ(video.decodedFrames, 25) << c.name;
         EXPECT_EQ(av_cmp_q(video.frameRate, AVRational{25, 1}), 0) << c.name;
         EXPECT_EQ(video.width, 320) << c.name;
+        // Into MP4 as they are: their reordered pictures have no times to copy, so they are
+        // converted, and the run says so.
+        const auto copied = m_folder / (std::string(c.name) + ".mp4");
+        const ToolRun run = runConversion(input, mp4Copy, copied);
+        ASSERT_EQ(run.exitCode, 0) << c.name << "\n" << run.output;
+        EXPECT_NE(run.output.find("carry no times"), std::string::npos) << run.output;
+        EXPECT_EQ(probeMedia(copied).video->decodedFrames, 25) << c.name;
     }
 }
 

@@ -250,6 +250,12 @@ TEST(OutputPlan, StreamCopyTakesWhatMp4HoldsAndConvertsTheRestSayingSo) {
     // Without -copy nothing is copied.
     input.video->codec = AV_CODEC_ID_H264;
     EXPECT_FALSE(plan({"-i", "a", "-vcodec", "h264", "b.mp4"}, input).copyVideo);
+    // A raw stream's pictures have no times to copy.
+    input.video->untimed = true;
+    const auto raw = plan(copy, input);
+    EXPECT_FALSE(raw.copyVideo);
+    EXPECT_STREQ(raw.video->encoder->name, "libx264");
+    EXPECT_TRUE(warned(raw, "the source's pictures carry no times: converting them to"));
 }
 
 TEST(OutputPlan, LosslessSoundKeepsTheSourcesPrecision) {

@@ -98,7 +98,7 @@ InputFile::InputFile(const std::string& path) {
     const NamedSource source = openNamedSource(path);
     AVFormatContext* raw = source.context;
     m_context.reset(raw);
-    if ((raw->iformat->flags & AVFMT_NOTIMESTAMPS) != 0) {
+    if (readsRawVideo(raw->iformat)) {
         // Raw elementary streams state their picture size only where a key frame starts,
         // which may be well into the file.
         raw->probesize = std::max<int64_t>(raw->probesize, 50 << 20);
@@ -186,7 +186,8 @@ InputSummary InputFile::summary() const {
                                     rate,
                                     av_guess_sample_aspect_ratio(m_context.get(), m_video, nullptr),
                                     rotationOf(m_video),
-                                    m_video->codecpar->codec_id};
+                                    m_video->codecpar->codec_id,
+                                    readsRawVideo(m_context->iformat)};
     }
     if (m_audio != nullptr) {
         summary.audio = AudioSource{

@@ -19,18 +19,22 @@ namespace {
 // open dialog's patterns and the common modern ones. Every other reader (subtitle indexes
 // that open a second file, playlists, game music that never ends, device grabbers, ...)
 // is refused before it reads a byte. Names as the library spells them.
-constexpr std::array<std::string_view, 53> AllowedReaders{
+constexpr std::array<std::string_view, 48> AllowedReaders{
     // Containers
     "mov,mp4,m4a,3gp,3g2,mj2", "matroska,webm", "avi", "flv", "asf", "mpeg", "mpegts", "ogg", "rm",
     "swf", "dv", "mxf", "nut",
-    // Raw video streams
-    "h264", "hevc", "mpegvideo", "m4v", "h263", "yuv4mpegpipe",
+    // Raw pictures, timed by their count
+    "yuv4mpegpipe",
     // Sound
     "wav", "w64", "aiff", "flac", "mp3", "aac", "loas", "ac3", "eac3", "dts", "amr", "amrnb",
     "amrwb", "ape", "au", "caf", "wv", "iff", "ircam", "avr", "sds", "pvf",
     // Still pictures
     "image2", "png_pipe", "jpeg_pipe", "bmp_pipe", "gif", "tiff_pipe", "webp_pipe", "ppm_pipe",
     "pgm_pipe", "pbm_pipe", "pam_pipe", "pgmyuv_pipe"};
+
+// Raw video streams, also allowed: they store no times for their pictures.
+constexpr std::array<std::string_view, 5> RawVideoReaders{"h264", "hevc", "mpegvideo", "m4v",
+                                                          "h263"};
 
 // Readers whose input is a list of other files or places; named as such when refused.
 constexpr std::array<std::string_view, 6> ListReaders{"hls", "dash", "concat",
@@ -41,6 +45,10 @@ bool isListed(const std::array<std::string_view, N>& names, const char* name) {
     return std::find(names.begin(), names.end(), std::string_view(name)) != names.end();
 }
 
+bool isAllowed(const char* name) {
+    return isListed(AllowedReaders, name) || isListed(RawVideoReaders, name);
+}
+
 // The allowed readers this build of the library has, as its comma-separated list. Readers
 // that open further contexts of their own pass it on to them.
 const std::string& allowedReaders() {
@@ -48,7 +56,7 @@ const std::string& allowedReaders() {
         std::string names;
         void* position = nullptr;
         while (const AVInputFormat* format = av_demuxer_iterate(&position)) {
-            if (isListed(AllowedReaders, format->name)) {
+            if (isAllowed(format->name)) {
                 names += names.empty() ? "" : ",";
                 names += format->name;
             }
@@ -181,7 +189,7 @@ NamedSource openNamedSource(const std::string& path) {
                             "); only the named file itself is read: " + path,
                         FailureKind::NotMedia);
     }
-    if (!isListed(AllowedReaders, reader->name)) {
+    if (!isAllowed(reader->name)) {
         throw ToolError("input is read by the " + std::string(reader->name) +
                             " reader, which is not one for media files: " + path,
                         FailureKind::NotMedia);
@@ -225,6 +233,10 @@ NamedSource openNamedSource(const std::string& path) {
                         FailureKind::SourceUnreadable);
     }
     return NamedSource{context, recognised};
+}
+
+bool readsRawVideo(const AVInputFormat* reader) {
+    return isListed(RawVideoReaders, reader->name);
 }
 
 } // namespace tool

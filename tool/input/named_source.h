@@ -24,4 +24,7 @@ struct NamedSource {
 // takes, Damaged for a recognised container whose header or index is missing or cut.
 NamedSource openNamedSource(const std::string& path);
 
+// The reader takes a raw video stream, which stores no times for its pictures.
+bool readsRawVideo(const AVInputFormat* reader);
+
 } // namespace tool

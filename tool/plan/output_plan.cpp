@@ -641,8 +641,10 @@ OutputPlan planOutput(const ToolOptions& options, const InputSummary& input) {
                                    plan.format->video_codec != AV_CODEC_ID_PNG &&
                                    !soundByName(destination);
     plan.fastStart = options.fastStart;
+    // Copied pictures keep the times the source gives them; a raw stream gives none, and
+    // where they are reordered no time can be made up for them without decoding.
     plan.copyVideo = input.video && containerHasVideo && options.streamCopy &&
-                     holdsAsItIs(plan.format, input.video->codec);
+                     holdsAsItIs(plan.format, input.video->codec) && !input.video->untimed;
     if (input.video && containerHasVideo && !plan.copyVideo) {
         const AVCodec* encoder = options.videoCodec
                                      ? findEncoder(*options.videoCodec, AVMEDIA_TYPE_VIDEO)
@@ -658,7 +660,11 @@ OutputPlan planOutput(const ToolOptions& options, const InputSummary& input) {
             keepFramesSmall(*plan.video, plan.warnings);
         }
         placePicture(*plan.video, options, *input.video);
-        if (options.streamCopy) {
+        if (options.streamCopy && input.video->untimed) {
+            plan.warnings.push_back(std::string("the source's pictures carry no times: converting "
+                                                "them to ") +
+                                    encoder->long_name);
+        } else if (options.streamCopy) {
             plan.warnings.push_back(
                 copyRefused(plan.format, input.video->codec, encoder->long_name));
         }

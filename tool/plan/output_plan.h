@@ -24,6 +24,8 @@ struct VideoSource {
     // Clockwise turn, in degrees (0, 90, 180 or 270), that shows the picture upright.
     int rotation = 0;
     AVCodecID codec = AV_CODEC_ID_NONE;
+    // The container stores no times for the pictures (a raw elementary stream).
+    bool untimed = false;
 };
 struct AudioSource {
     int sampleRate = 0;
