@@ -211,11 +211,6 @@ void FrmConvert::buildControls(const host::WindowDefinition& definition) {
             QStringLiteral("Brevox 媒体转换器：视频 · 音频 · 29 种格式一键转换"));
     }
 
-    std::stable_sort(tabOrder.begin(), tabOrder.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (std::size_t i = 1; i < tabOrder.size(); ++i)
-        QWidget::setTabOrder(tabOrder[i - 1].second, tabOrder[i].second);
-
     m_cmdConvertFile->onClick([this] { cmdConvertFile_Click(); });
     m_cmdConvertVideo->onClick([this] { cmdConvertVideo_Click(); });
     m_cmdConvertStop->onClick([this] { cmdConvertStop_Click(); });
@@ -230,6 +225,16 @@ void FrmConvert::buildControls(const host::WindowDefinition& definition) {
     m_saveMenu->showBesideSource(m_saveLocation.kind == SaveKind::BesideSource);
     showSaveToolTip();
     wireKeyboardAndReaders();
+
+    // Ordered once every control has its focus policy: Qt leaves a pair alone when either takes
+    // no focus, which would break the chain at the frames, the bar and the banner and leave the
+    // status box and the links where they were made (the window opened on the status box).
+    std::stable_sort(tabOrder.begin(), tabOrder.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::erase_if(tabOrder,
+                  [](const auto& entry) { return entry.second->focusPolicy() == Qt::NoFocus; });
+    for (std::size_t i = 1; i < tabOrder.size(); ++i)
+        QWidget::setTabOrder(tabOrder[i - 1].second, tabOrder[i].second);
 
     m_lblStatus->installEventFilter(this);
     auto* viewLog = new QAction(QStringLiteral("查看转换日志"), m_lblStatus);

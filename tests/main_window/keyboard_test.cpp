@@ -73,6 +73,30 @@ TEST_F(KeyboardTest, SpaceAndEnterOnAFocusedButtonRunItsHandlerOnce) {
     EXPECT_TRUE(m_window->engine().commandLine().empty());
 }
 
+// The window opens with the focus on the open button, the first in the design's order, and Tab
+// walks the controls in that order (a control's place in a frame does not change it); the
+// buttons that are disabled and the read-only path box are passed over.
+TEST_F(KeyboardTest, TabFollowsTheDesignedOrderFromTheOpenButton) {
+    const QStringList idle = {"cmdConvertFile", "cmbConvert", "lblStatus",   "lblSisterApp",
+                              "lblWebsite",     "lblZx",      "lblHomeSite", "cmdConvertFile"};
+    const QStringList fileChosen = {
+        "cmdConvertFile", "cmbConvert", "cmdConvertVideo", "cmdConvertSave", "lblStatus",
+        "lblSisterApp",   "lblWebsite", "lblZx",           "lblHomeSite",    "cmdConvertFile"};
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    const auto walk = [](qsizetype steps) {
+        QStringList reached{QApplication::focusWidget()->objectName()};
+        for (qsizetype step = 1; step < steps; ++step) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            reached << QApplication::focusWidget()->objectName();
+        }
+        return reached.join(u' ').toStdString();
+    };
+    EXPECT_EQ(walk(idle.size()), idle.join(u' ').toStdString());
+    choose(QStringLiteral("/music/song.wav"));
+    m_window->cmdConvertFile().widget().setFocus();
+    EXPECT_EQ(walk(fileChosen.size()), fileChosen.join(u' ').toStdString());
+}
+
 TEST_F(KeyboardTest, TabReachesTheLinkLabelsAndEnterOpensThem) {
     QStringList reached;
     m_window->cmdConvertFile().widget().setFocus();
