@@ -86,6 +86,9 @@ void QtWindowServices::showCopyable(QWidget* owner, const QString& text, const Q
     QObject::connect(copy, &QPushButton::clicked, &box,
                      [copyText] { QGuiApplication::clipboard()->setText(copyText); });
     box.setDefaultButton(QMessageBox::Ok);
+    // Escape and the close box mean OK: with a second button Qt finds no button to close with
+    // and ignores both.
+    box.setEscapeButton(QMessageBox::Ok);
     box.exec();
 }
 

@@ -11,9 +11,13 @@
 #include <QClipboard>
 #include <QDBusArgument>
 #include <QMessageBox>
+#include <QTest>
+#include <QTimer>
 #include <QUrl>
 
+#include <functional>
 #include <optional>
+#include <utility>
 
 namespace main_window_test {
 
@@ -200,6 +204,30 @@ TEST_F(DesktopServicesTest, TheMessageOffersToCopyTheFolder) {
     EXPECT_TRUE(selectable.testFlag(Qt::TextSelectableByKeyboard));
     EXPECT_TRUE(stayedOpen);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), m_folder);
+}
+
+// Escape and the window manager's close box close the message, as they close the others (a
+// message box whose buttons include none that rejects ignores both on its own).
+TEST_F(DesktopServicesTest, TheCopyableMessageClosesWithEscapeOrItsCloseBox) {
+    main_window::QtWindowServices services(m_bus.connect(QStringLiteral("program")));
+    const std::pair<const char*, std::function<void(QMessageBox&)>> ways[] = {
+        {"Escape", [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); }},
+        {"close box", [](QMessageBox& box) { box.close(); }},
+    };
+    for (const auto& [name, closeIt] : ways) {
+        bool closed = false;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            closeIt(*box);
+            closed = !box->isVisible();
+            if (!closed)
+                box->accept();
+        });
+        services.showCopyable(nullptr, QStringLiteral("无法打开输出文件夹：\r\n") + m_folder,
+                              QStringLiteral("复制路径"), m_folder, main_window::ProgramTitle);
+        EXPECT_TRUE(closed) << name;
+    }
 }
 
 } // namespace
