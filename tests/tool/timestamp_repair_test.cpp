@@ -34,6 +34,10 @@ protected:
         clip.codecArguments = {"-c:v", "mpeg4", "-c:a", "ac3"};
         makeClip(folder / "clip.mkv", clip);
         // Every fourth audio packet starts 20 ms early: less than one AC-3 frame (32 ms).
+        // The sound after one second comes half a second later: damaged packets were dropped.
+        runFfmpeg({"-i", (folder / "clip.mkv").string(), "-c", "copy", "-bsf:a",
+                   "setts=ts=if(gte(PTS*TB\\,1)\\,PTS+0.5/TB\\,PTS)",
+                   (folder / "gap.mkv").string()});
         for (const char* name : {"steps.mkv", "steps.ts"}) {
             runFfmpeg({"-i", (folder / "clip.mkv").string(), "-c", "copy", "-bsf:a",
                        "setts=ts=if(eq(mod(N\\,4)\\,2)\\,PTS-0.02/TB\\,PTS)",
@@ -83,6 +87,30 @@ TEST_F(TimestampRepair, AudioSteppingBackIsRetimedWithOneWarning) {
                         2.0, 0.2)
                 << input << " " << name;
         }
+    }
+}
+
+TEST_F(TimestampRepair, SoundFilesKeepTheTimeOfSoundAfterAGap) {
+    struct Case {
+        const char* name;
+        const char* options;
+    };
+    // Sound files count their samples: the gap is silence, not sound coming early.
+    const Case cases[] = {
+        {"gap.wav", "-f wav -acodec pcm_s16le -ar 41000 -ac 2"},
+        {"gap.mp3", "-acodec mp3"},
+        {"gap.flac", "-acodec flac"},
+        {"gap.opus", "-acodec libopus -ab 128"},
+    };
+    for (const Case& c : cases) {
+        const auto output = s_folder->path() / c.name;
+        const ToolRun run = runConversion(s_folder->path() / "gap.mkv", c.options, output);
+        ASSERT_EQ(run.exitCode, 0) << c.name << "\n" << run.output;
+        const MediaInfo info = probeMedia(output);
+        ASSERT_TRUE(info.audio.has_value()) << c.name;
+        EXPECT_NEAR(static_cast<double>(info.audio->decodedSamples) / info.audio->sampleRate, 2.5,
+                    0.06)
+            << c.name;
     }
 }
 

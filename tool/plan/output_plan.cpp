@@ -158,10 +158,13 @@ void applySpeed(VideoPlan& plan, const std::string& speed, std::vector<std::stri
 }
 
 // Containers that time each stream's packets by their count from the start, so a stream that
-// starts late would be pulled to the start.
+// starts late would be pulled to the start, and sound after a gap (damaged packets skipped)
+// would come early and the file end short: sound files are counted samples too.
 bool timesByCount(const AVOutputFormat* format) {
-    const std::string name = format->name;
-    return name == "rm" || name == "avi";
+    static const std::array<std::string_view, 7> counted{"rm",   "avi", "mp3", "wav",
+                                                         "flac", "ogg", "opus"};
+    return std::find(counted.begin(), counted.end(), std::string_view(format->name)) !=
+           counted.end();
 }
 
 std::string kbit(int64_t bitsPerSecond) {

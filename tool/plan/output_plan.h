@@ -78,7 +78,8 @@ struct AudioPlan {
     AVSampleFormat sampleFormat = AV_SAMPLE_FMT_S16;
     int64_t bitRate = 0;
     uint32_t tag = 0;
-    // The container times packets by counting them: a late start is filled with silence.
+    // The container times packets by counting them: a late start and gaps are filled with
+    // silence.
     bool fillLateStart = false;
 };
 
