@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QScreen>
 
@@ -11,23 +12,33 @@ namespace main_window {
 
 namespace {
 
+// The window's face for Latin text ("Tahoma", "Verdana").
+const QString LatinFace = QStringLiteral("DejaVu Sans");
+
 // Qt's own dialogs, menus and tooltips speak in these fonts; the desktop's fallback for their
 // Chinese is the 12-pixel bitmap face (the first Chinese face fontconfig offers once it is
 // installed), which Qt spreads apart at any other ratio. There their Chinese comes from the
-// outline Song faces, their Latin text still from the face the desktop gives.
+// outline Song faces, their Latin text still from the face the desktop gives. Under a Chinese
+// locale the desktop's sans-serif face is that bitmap face itself: such a font names the window's
+// Latin face and the outline faces instead.
 void takeChineseFromOutlines(double devicePixelRatio) {
     const char* const users[] = {nullptr,       "QMenu",       "QMessageBox", "QTipLabel",
                                  "QHeaderView", "QPushButton", "QLabel",      "QAbstractItemView",
                                  "QLineEdit",   "QComboBox"};
     for (const char* user : users) {
-        const QFont font = user != nullptr ? QApplication::font(user) : QApplication::font();
+        QFont font = user != nullptr ? QApplication::font(user) : QApplication::font();
         const QString family = font.family();
         if (family.isEmpty() || !QFont::substitutes(family).isEmpty())
             continue;
+        const QString shown = QFontInfo(font).family();
+        if (!QFontDatabase::isSmoothlyScalable(shown)) {
+            font.setFamilies(QStringList{LatinFace} + songFaces(devicePixelRatio));
+            QApplication::setFont(font, user);
+            continue;
+        }
         QStringList faces;
         // The family may be an alias ("Sans Serif") that only the desktop's fallback resolves:
         // name what it resolves to, so the Latin text keeps its face.
-        const QString shown = QFontInfo(font).family();
         if (shown != family)
             faces.append(shown);
         faces.append(songFaces(devicePixelRatio));
@@ -42,7 +53,7 @@ void takeChineseFromOutlines(double devicePixelRatio) {
 QStringList songFamily(double devicePixelRatio) {
     QStringList faces = songFaces(devicePixelRatio);
     if (devicePixelRatio != 1.0)
-        faces.prepend(QStringLiteral("DejaVu Sans"));
+        faces.prepend(LatinFace);
     return faces;
 }
 
@@ -59,7 +70,7 @@ void applyApplicationLook() {
     QApplication::setStyle(QStringLiteral("Fusion"));
     const QScreen* screen = QGuiApplication::primaryScreen();
     const double ratio = screen != nullptr ? screen->devicePixelRatio() : 1.0;
-    const QStringList latin{QStringLiteral("DejaVu Sans"), QStringLiteral("AR PL UMing CN")};
+    const QStringList latin{LatinFace, QStringLiteral("AR PL UMing CN")};
     QFont::insertSubstitutions(QString::fromStdU16String(std::u16string(graphics::SongFace)),
                                songFamily(ratio));
     QFont::insertSubstitutions(QStringLiteral("Tahoma"), latin);

@@ -14,9 +14,9 @@
 
 namespace {
 
-// The probe's "key value" lines under `scale`.
-QMap<QString, QString> probe(const char* scale) {
-    return testsupport::runScaleProbe(SCALE_PROBE_PATH, scale);
+// The probe's "key value" lines under `scale` (and the user's `locale`, when given).
+QMap<QString, QString> probe(const char* scale, const char* locale = nullptr) {
+    return testsupport::runScaleProbe(SCALE_PROBE_PATH, scale, locale);
 }
 
 TEST(SongFaces, BitmapsAtRatioOneOnlyOutlinesElsewhere) {
@@ -60,14 +60,18 @@ TEST(Scale, TheStatusTextGrowsWithTheScaleFactorInAnOutlineFace) {
 }
 
 // Qt's own dialogs, menus and tooltips speak in the application's font, whose Chinese the
-// desktop's fallback would take from the 12-pixel bitmap face: off ratio 1 it comes from the
-// outline face too and grows with the factor.
+// desktop's fallback would take from the 12-pixel bitmap face (under a Chinese locale that face is
+// the desktop's sans-serif font itself): off ratio 1 it comes from outline faces and grows with
+// the factor.
 TEST(Scale, DialogTextGrowsWithTheScaleFactor) {
-    const double one = probe("1").value(QStringLiteral("dialog-caption-ink")).toDouble();
-    ASSERT_GE(one, 8) << "no caption measured at scale 1";
-    EXPECT_NEAR(probe("1.5").value(QStringLiteral("dialog-caption-ink")).toDouble() / one, 1.5,
-                0.25);
-    EXPECT_NEAR(probe("2").value(QStringLiteral("dialog-caption-ink")).toDouble() / one, 2.0, 0.3);
+    for (const char* locale : {static_cast<const char*>(nullptr), "zh_CN.UTF-8"}) {
+        const char* name = locale != nullptr ? locale : "the test's locale";
+        const QString key = QStringLiteral("dialog-caption-ink");
+        const double one = probe("1", locale).value(key).toDouble();
+        ASSERT_GE(one, 8) << "no caption measured at scale 1, " << name;
+        EXPECT_NEAR(probe("1.5", locale).value(key).toDouble() / one, 1.5, 0.25) << name;
+        EXPECT_NEAR(probe("2", locale).value(key).toDouble() / one, 2.0, 0.3) << name;
+    }
 }
 
 // A probe's comma-separated numbers.

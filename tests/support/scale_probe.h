@@ -12,11 +12,15 @@
 
 namespace testsupport {
 
-inline QMap<QString, QString> runScaleProbe(const char* program, const char* scale) {
+// `locale`, when given, is the user's (LC_ALL): the desktop's fonts depend on its language.
+inline QMap<QString, QString> runScaleProbe(const char* program, const char* scale,
+                                            const char* locale = nullptr) {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::fromLatin1(scale));
+    if (locale != nullptr)
+        environment.insert(QStringLiteral("LC_ALL"), QString::fromLatin1(locale));
     process.setProcessEnvironment(environment);
     process.start(QString::fromLocal8Bit(program), {});
     EXPECT_TRUE(process.waitForFinished(120000));
