@@ -4,8 +4,10 @@
 
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFileIconProvider>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 
 namespace main_window_test {
 namespace {
@@ -44,6 +46,17 @@ TEST(QtTranslations, DialogButtonsAndTheFileDialogAreInChinese) {
             latinOnly = latinOnly && c.unicode() < 0x80;
         EXPECT_FALSE(latinOnly) << label.toStdString();
     }
+}
+
+// The open dialog's type column: Qt's Chinese catalogue has no words for the kinds of entry
+// that are not files ("Folder"), so the window brings its own.
+TEST(QtTranslations, TheFileDialogNamesFoldersInChinese) {
+    application();
+    ASSERT_TRUE(main_window::loadQtTranslations());
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    EXPECT_EQ(QFileIconProvider().type(QFileInfo(folder.path())), QStringLiteral("文件夹"));
+    EXPECT_EQ(QFileIconProvider().type(QFileInfo(QStringLiteral("/"))), QStringLiteral("驱动器"));
 }
 
 } // namespace
