@@ -188,6 +188,7 @@ void OutputFile::create(const std::string& folder) {
         std::snprintf(file.name, sizeof file.name, "%s", m_name.c_str());
         file.device = status.st_dev;
         file.inode = status.st_ino;
+        file.descriptor = created;
         // A file system without locks gives no lock and takes none from a sweeping run either.
         ::flock(created, LOCK_EX);
         if (!namesFile(m_folder, m_name, status)) {

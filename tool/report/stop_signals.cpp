@@ -29,8 +29,11 @@ UnfinishedFile& unfinishedFile() {
 void removeIfStillOurs(const UnfinishedFile& file) {
     struct stat status {};
     if (::fstatat(file.folder, file.name, &status, AT_SYMLINK_NOFOLLOW) == 0 &&
-        status.st_dev == file.device && status.st_ino == file.inode) {
-        ::unlinkat(file.folder, file.name, 0);
+        status.st_dev == file.device && status.st_ino == file.inode &&
+        ::unlinkat(file.folder, file.name, 0) != 0) {
+        // No half-written data stays behind under the hidden name; a later run in the folder
+        // removes the empty file once it may.
+        [[maybe_unused]] const int emptied = ::ftruncate(file.descriptor, 0);
     }
 }
 

@@ -25,6 +25,8 @@ struct UnfinishedFile {
     char name[NAME_MAX + 1] = {};
     dev_t device = 0;
     ino_t inode = 0;
+    // Its own descriptor: a file that cannot be removed is at least emptied.
+    int descriptor = -1;
 };
 
 // The one record of this process; never destroyed, as a stop may still come while the
@@ -32,7 +34,8 @@ struct UnfinishedFile {
 UnfinishedFile& unfinishedFile();
 
 // Removes the file, provided its name still holds that very file: another file put in its
-// place under the same name is left alone. The caller holds the mutex.
+// place under the same name is left alone. Where the folder no longer lets it go (made
+// read-only meanwhile), the file is emptied instead. The caller holds the mutex.
 void removeIfStillOurs(const UnfinishedFile& file);
 
 // Ends the run for a stop signal: unless the finished file has already been renamed onto the
