@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <string_view>
 #include <system_error>
 #include <vector>
 
@@ -151,11 +152,14 @@ AVRational InputFile::videoFrameRate() const {
     // Pictures that come at varying rates (a phone at 60 and 30 a second, a screen recording
     // that sends one only when something changes) average below the rate the fastest of them
     // need: at the average, pictures are lost and the rest land up to a frame time off. The
-    // rate found in the timestamps keeps each one on time; in an interlaced stream that rate
-    // may count fields, so there the average stays.
-    const bool interlaced = m_video->codecpar->field_order != AV_FIELD_PROGRESSIVE &&
-                            m_video->codecpar->field_order != AV_FIELD_UNKNOWN;
-    if (!interlaced && believable(m_video->avg_frame_rate) && believable(m_video->r_frame_rate) &&
+    // rate found in the timestamps keeps each one on time. In an interlaced stream, and in
+    // program and transport streams (film on a disc repeats fields on flags), that rate may
+    // count fields, so there the average stays.
+    const std::string_view reader = m_context->iformat->name;
+    const bool fieldTimed = (m_video->codecpar->field_order != AV_FIELD_PROGRESSIVE &&
+                             m_video->codecpar->field_order != AV_FIELD_UNKNOWN) ||
+                            reader == "mpeg" || reader == "mpegts" || reader == "mpegvideo";
+    if (!fieldTimed && believable(m_video->avg_frame_rate) && believable(m_video->r_frame_rate) &&
         av_q2d(m_video->r_frame_rate) > av_q2d(m_video->avg_frame_rate) * varyingRateRatio) {
         return m_video->r_frame_rate;
     }
