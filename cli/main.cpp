@@ -220,21 +220,26 @@ int main(int argc, char** argv) {
         batch.stop();
     };
     const cli::StopSignals stopSignals(stopBatch);
-    // Nobody reads the events any more (`| head -1`): the batch stops as a program would that
-    // SIGPIPE ends, instead of converting files nobody hears of. Events that a file cannot
-    // take fail the batch: its record would not match the disk. After the report returns.
+    // Nobody reads the events any more (`| head -1`): a batch still under way stops as a
+    // program would that SIGPIPE ends, instead of converting files nobody hears of. Events
+    // that a file cannot take fail the batch: its record would not match the disk. The stop
+    // comes after the report that found it has returned.
     eventLines.onWriteFailure([&](int writeError) {
-        if (writeError == EPIPE && stopSignal == 0)
-            stopSignal = SIGPIPE;
-        eventsLost = writeError != EPIPE;
+        if (writeError != EPIPE) {
+            eventsLost = true;
+            print(errors, cli::text("brevox-convert: cannot write the events: ") +
+                              QString::fromLocal8Bit(std::strerror(writeError)) +
+                              QLatin1Char('\n'));
+        }
         QMetaObject::invokeMethod(
             &application,
             [&, writeError] {
-                if (writeError != EPIPE)
-                    print(errors, cli::text("brevox-convert: cannot write the events: ") +
-                                      QString::fromLocal8Bit(std::strerror(writeError)) +
-                                      QLatin1Char('\n'));
-                batch.stop();
+                if (batch.isFinished())
+                    return;
+                if (writeError == EPIPE)
+                    stopBatch(SIGPIPE);
+                else
+                    batch.stop();
             },
             Qt::QueuedConnection);
     });
