@@ -23,6 +23,11 @@ if(CMAKE_SYSTEM_PROCESSOR MATCHES "^(x86_64|AMD64|i[3-6]86)$"
         AND NOT "-fcf-protection" IN_LIST hardening_compile)
     list(APPEND hardening_compile -fcf-protection)
 endif()
+# Stack clash protection: a dpkg older than 1.22 does not name it either.
+if(CMAKE_SYSTEM_PROCESSOR MATCHES "^(x86_64|AMD64|i[3-6]86|aarch64|arm64)$"
+        AND NOT "-fstack-clash-protection" IN_LIST hardening_compile)
+    list(APPEND hardening_compile -fstack-clash-protection)
+endif()
 add_compile_options(${hardening_cppflags} ${hardening_compile})
 add_link_options(${hardening_link})
 

@@ -14,6 +14,7 @@
 #include <QMap>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
 
@@ -422,6 +423,14 @@ TEST_F(PackageTest, EveryProgramIsHardened) {
         ASSERT_EQ(code.exitCode, 0) << code.output.left(2000).toStdString();
         EXPECT_GT(code.output.count("endbr64"), 100);
     }
+    // Stack clash protection, which Debian 12's hardening-check does not look for: the tool's
+    // frames larger than a page are probed page by page as the stack grows.
+    const Finished tool =
+        run(QStringLiteral("objdump"), {"--disassemble", "--no-show-raw-insn",
+                                        inRoot(QStringLiteral("usr/lib/brevox/brevox.dll"))});
+    ASSERT_EQ(tool.exitCode, 0) << tool.output.left(2000).toStdString();
+    static const QRegularExpression probe(QStringLiteral("\\sorq?\\s+\\$0x0,[^\\n]*\\(%rsp"));
+    EXPECT_GT(QString::fromLatin1(tool.output).count(probe), 0);
 }
 
 // The manual pages as man shows them, with its warnings on: not one warning, and the window's
