@@ -9,9 +9,10 @@
 #include "cli/name_list.h"
 #include "cli/preset_lookup.h"
 #include "cli/report_fan_out.h"
-#include "cli/resize_signal.h"
+#include "cli/signal_pipe.h"
 #include "cli/stop_signals.h"
 #include "cli/suspend_signal.h"
+#include "cli/terminal_columns.h"
 #include "cli/texts.h"
 #include "common/standard_descriptors.h"
 #include "output_folder/output_folder.h"
@@ -194,10 +195,11 @@ int main(int argc, char** argv) {
         report.add(eventLines);
     if (live)
         report.add(liveLines);
-    std::unique_ptr<cli::ResizeSignal> resizes;
+    // The terminal changed its size: the live lines take the new width.
+    std::unique_ptr<cli::SignalPipe> resizes;
     if (live)
-        resizes = std::make_unique<cli::ResizeSignal>(
-            [&liveLines] { liveLines.setColumns(cli::terminalColumns(STDERR_FILENO)); });
+        resizes = std::make_unique<cli::SignalPipe>(
+            SIGWINCH, [&liveLines] { liveLines.setColumns(cli::terminalColumns(STDERR_FILENO)); });
 
     cli::BatchSettings settings;
     settings.programFolder = programFolder;

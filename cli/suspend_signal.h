@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QSocketNotifier>
+#include "cli/signal_pipe.h"
 
 #include <functional>
 #include <memory>
@@ -24,7 +24,7 @@ private:
 
     std::function<void()> m_onSuspend;
     std::function<void()> m_onResume;
-    std::unique_ptr<QSocketNotifier> m_notifier;
+    std::unique_ptr<SignalPipe> m_pipe;
 };
 
 } // namespace cli
