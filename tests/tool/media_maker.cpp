@@ -76,6 +76,15 @@ void makeClip(const std::filesystem::path& path, const ClipRecipe& recipe) {
     runFfmpeg(arguments);
 }
 
+void makeLongClip(const std::filesystem::path& path) {
+    ClipRecipe recipe;
+    recipe.width = 640;
+    recipe.height = 480;
+    recipe.seconds = 20;
+    recipe.codecArguments = {"-c:v", "mpeg4", "-q:v", "4", "-c:a", "mp3"};
+    makeClip(path, recipe);
+}
+
 void joinFiles(const std::filesystem::path& path, const std::vector<std::filesystem::path>& parts) {
     std::ofstream joined(path, std::ios::binary);
     for (const auto& part : parts) {

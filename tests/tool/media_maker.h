@@ -25,6 +25,9 @@ struct ClipRecipe {
 // A test pattern with a tone, written in the container the file name says.
 void makeClip(const std::filesystem::path& path, const ClipRecipe& recipe);
 
+// A 20-second 640x480 AVI the tool takes a while over, for what happens part way through a run.
+void makeLongClip(const std::filesystem::path& path);
+
 // The files' bytes one after the other, as a damaged recording or a careless cut joins them.
 void joinFiles(const std::filesystem::path& path, const std::vector<std::filesystem::path>& parts);
 

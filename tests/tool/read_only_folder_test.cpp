@@ -52,12 +52,7 @@ pid_t startAsOrdinaryUser(const std::vector<std::string>& arguments, int outputF
 
 TEST_P(ReadOnlyFolder, LeavesTheTemporaryFileEmpty) {
     TempFolder folder;
-    ClipRecipe recipe;
-    recipe.width = 640;
-    recipe.height = 480;
-    recipe.seconds = 20;
-    recipe.codecArguments = {"-c:v", "mpeg4", "-q:v", "4", "-c:a", "mp3"};
-    makeClip(folder / "long.avi", recipe);
+    makeLongClip(folder / "long.avi");
     const fs::path out = folder / "out";
     fs::create_directory(out);
     fs::permissions(folder.path(), fs::perms::owner_all | fs::perms::group_read |

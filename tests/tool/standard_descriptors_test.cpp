@@ -24,12 +24,7 @@ namespace {
 
 TEST(StandardDescriptors, ClosedOnesHoldNothingButDevNull) {
     TempFolder folder;
-    ClipRecipe recipe;
-    recipe.width = 640;
-    recipe.height = 480;
-    recipe.seconds = 20;
-    recipe.codecArguments = {"-c:v", "mpeg4", "-q:v", "4", "-c:a", "mp3"};
-    makeClip(folder / "long.avi", recipe);
+    makeLongClip(folder / "long.avi");
 
     std::vector<std::string> arguments{BREVOX_TOOL_PATH};
     for (const std::string& argument :

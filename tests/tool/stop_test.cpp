@@ -22,12 +22,7 @@ class StopInMidRun : public ::testing::TestWithParam<StopCase> {
 protected:
     static void SetUpTestSuite() {
         s_folder = new TempFolder;
-        ClipRecipe recipe;
-        recipe.width = 640;
-        recipe.height = 480;
-        recipe.seconds = 20;
-        recipe.codecArguments = {"-c:v", "mpeg4", "-q:v", "4", "-c:a", "mp3"};
-        makeClip(s_folder->path() / "long.avi", recipe);
+        makeLongClip(s_folder->path() / "long.avi");
     }
     static void TearDownTestSuite() {
         delete s_folder;
