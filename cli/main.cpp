@@ -199,7 +199,8 @@ int main(int argc, char** argv) {
     std::unique_ptr<cli::SignalPipe> resizes;
     if (live)
         resizes = std::make_unique<cli::SignalPipe>(
-            SIGWINCH, [&liveLines] { liveLines.setColumns(cli::terminalColumns(STDERR_FILENO)); });
+            std::initializer_list<int>{SIGWINCH},
+            [&liveLines](int) { liveLines.setColumns(cli::terminalColumns(STDERR_FILENO)); });
 
     cli::BatchSettings settings;
     settings.programFolder = programFolder;

@@ -1,11 +1,13 @@
 #include "cli/signal_pipe.h"
 
+#include "cli/inherited_signals.h"
+
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
 #include <stdexcept>
-#include <string>
 #include <unistd.h>
 
 namespace cli {
@@ -21,8 +23,9 @@ std::array<int, NSIG> g_writeEnds = [] {
 
 void noteSignal(int signalNumber) {
     const int savedErrno = errno;
-    const unsigned char byte = 1;
-    [[maybe_unused]] const ssize_t written = ::write(g_writeEnds[signalNumber], &byte, 1);
+    const auto number = static_cast<unsigned char>(signalNumber);
+    [[maybe_unused]] const ssize_t written =
+        ::write(g_writeEnds[static_cast<std::size_t>(signalNumber)], &number, 1);
     errno = savedErrno;
 }
 
@@ -36,33 +39,43 @@ void setHandler(int signalNumber, void (*handler)(int)) {
 
 } // namespace
 
-SignalPipe::SignalPipe(int signalNumber, std::function<void()> onSignal)
-    : m_signal(signalNumber), m_onSignal(std::move(onSignal)) {
+SignalPipe::SignalPipe(std::initializer_list<int> signalNumbers, std::function<void(int)> onSignal)
+    : m_onSignal(std::move(onSignal)) {
     if (::pipe2(m_fds, O_CLOEXEC | O_NONBLOCK) != 0)
-        throw std::runtime_error("cannot create the pipe for signal " + std::to_string(m_signal));
-    g_writeEnds[static_cast<std::size_t>(m_signal)] = m_fds[1];
+        throw std::runtime_error("cannot create the signal pipe");
     m_notifier = std::make_unique<QSocketNotifier>(m_fds[0], QSocketNotifier::Read);
     QObject::connect(m_notifier.get(), &QSocketNotifier::activated, [this] {
-        unsigned char bytes[64];
-        while (::read(m_fds[0], bytes, sizeof bytes) > 0) {
-        }
-        m_onSignal();
+        std::vector<int> came;
+        unsigned char number = 0;
+        while (::read(m_fds[0], &number, 1) == 1)
+            if (std::find(came.begin(), came.end(), number) == came.end())
+                came.push_back(number);
+        for (const int signalNumber : came)
+            m_onSignal(signalNumber);
     });
-    setHandler(m_signal, noteSignal);
+    for (const int signalNumber : signalNumbers) {
+        if (ignoredAtStart(signalNumber))
+            continue;
+        m_signals.push_back(signalNumber);
+        g_writeEnds[static_cast<std::size_t>(signalNumber)] = m_fds[1];
+        setHandler(signalNumber, noteSignal);
+    }
 }
 
 SignalPipe::~SignalPipe() {
-    setHandler(m_signal, SIG_DFL);
-    g_writeEnds[static_cast<std::size_t>(m_signal)] = -1;
+    for (const int signalNumber : m_signals) {
+        setHandler(signalNumber, SIG_DFL);
+        g_writeEnds[static_cast<std::size_t>(signalNumber)] = -1;
+    }
     m_notifier.reset();
     ::close(m_fds[0]);
     ::close(m_fds[1]);
 }
 
-void SignalPipe::takeDefaultAction() {
-    setHandler(m_signal, SIG_DFL);
-    ::raise(m_signal);
-    setHandler(m_signal, noteSignal);
+void SignalPipe::takeDefaultAction(int signalNumber) {
+    setHandler(signalNumber, SIG_DFL);
+    ::raise(signalNumber);
+    setHandler(signalNumber, noteSignal);
 }
 
 } // namespace cli

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <QSocketNotifier>
+#include "cli/signal_pipe.h"
 
 #include <functional>
-#include <memory>
 
 namespace cli {
 
@@ -20,8 +19,7 @@ public:
     StopSignals& operator=(const StopSignals&) = delete;
 
 private:
-    std::function<void(int)> m_onSignal;
-    std::unique_ptr<QSocketNotifier> m_notifier;
+    SignalPipe m_pipe;
 };
 
 } // namespace cli

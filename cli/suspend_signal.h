@@ -3,7 +3,6 @@
 #include "cli/signal_pipe.h"
 
 #include <functional>
-#include <memory>
 
 namespace cli {
 
@@ -15,7 +14,6 @@ namespace cli {
 class SuspendSignal {
 public:
     SuspendSignal(std::function<void()> onSuspend, std::function<void()> onResume);
-    ~SuspendSignal();
     SuspendSignal(const SuspendSignal&) = delete;
     SuspendSignal& operator=(const SuspendSignal&) = delete;
 
@@ -24,7 +22,7 @@ private:
 
     std::function<void()> m_onSuspend;
     std::function<void()> m_onResume;
-    std::unique_ptr<SignalPipe> m_pipe;
+    SignalPipe m_pipe;
 };
 
 } // namespace cli
