@@ -3,6 +3,7 @@
 #include "cli/batch.h"
 #include "cli/preset_lookup.h"
 #include "fake_timer.h"
+#include "silent_tool.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -171,13 +172,7 @@ TEST_F(BatchWakeup, ManyTinyFilesConvertWithoutASingleTick) {
 
 // A stop reaches a tool that prints nothing for a long time; its end alone wakes the batch.
 TEST_F(BatchWakeup, AStoppedSilentToolEndsTheBatchWithoutATick) {
-    const QString fakeTool = QDir(programFolder()).filePath(QStringLiteral("brevox.dll"));
-    QFile::remove(fakeTool);
-    QFile script(fakeTool);
-    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
-    script.write("#!/bin/sh\nexec sleep 600\n");
-    script.close();
-    script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    ASSERT_NO_FATAL_FAILURE(clitest::installSilentTool(programFolder()));
     const QStringList files = tinyFiles(3);
     Recorder report;
     bool finished = false;

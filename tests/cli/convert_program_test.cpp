@@ -1,6 +1,7 @@
 // brevox-convert as scripts run it: a copy of the program and its tool in a temporary program
 // folder, real media made by ffmpeg, real conversions, real signals.
 #include "convert_program_fixture.h"
+#include "silent_tool.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -393,13 +394,7 @@ int columnsOf(const QString& text) {
 // total line then counts every file as stopped, none waiting. The tool here never ends by
 // itself, so the stop is what ends each file.
 TEST_F(ConvertProgram, OnATerminalTheLiveLinesFollowItsWidthWhileEventsGoToAFile) {
-    const QString fakeTool = QDir(programFolder()).filePath(QStringLiteral("brevox.dll"));
-    QFile::remove(fakeTool);
-    QFile script(fakeTool);
-    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
-    script.write("#!/bin/sh\nexec sleep 600\n");
-    script.close();
-    script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    ASSERT_NO_FATAL_FAILURE(clitest::installSilentTool(programFolder()));
     QStringList sources;
     for (const char* name : {"a.wav", "b.wav", "c.wav"})
         sources << makeTone(QString::fromLatin1(name));
